@@ -1,0 +1,61 @@
+// The middle layer over the graph manager.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+#include "capture/layer/cam_middle_layer.h"
+#include "platform/core/hresult.h"
+
+class CDShowCamLayer : public CCamMiddleLayer {
+public:
+    CDShowCamLayer();
+    ~CDShowCamLayer() override;
+
+    bool Create(HWND owner, CamLayerCreateInfo* info) override;
+    void Destroy() override;
+    bool InitCam(int cameraIndex) override;
+    bool DeInitCam() override;
+    bool BeginCam(const CamMiddleLayerParams& params) override;
+    bool EndCam() override;
+    bool SetProperty(DWORD id, const CameraPropertyValue& value = {}) override;
+    bool GetProperty(DWORD id, std::span<BYTE>& value) override;
+    bool GetProperty(DWORD id, LONG& value) override;
+
+private:
+    enum State : DWORD {
+        kCreated = 0x1,
+        kInitialised = 0x2,
+        kRunning = 0x4,
+    };
+
+    bool Is(DWORD bits) const { return m_pGraphManager && (m_dwState & bits) == bits; }
+
+    template <typename Work>
+    bool Traced(std::u16string_view operation, Work work);
+
+    bool CloseOpenCamera();
+    bool BuildGraphs(int cameraIndex);
+    void DestroyGraphs();
+
+    bool RouteSetProperty(DWORD id, const CameraPropertyValue& value);
+    bool SetDriverProperty(DWORD id, const CameraPropertyValue& value);
+    bool SetProcAmpProperty(DWORD id, const CameraPropertyValue& value);
+    HRESULT SetEngineProperty(DWORD id, const CameraPropertyValue& value);
+    HRESULT SetBacklight(LONG request);
+    bool RouteGetProperty(DWORD id, LONG& value);
+
+    /// Held by whoever changes the graphs, also across waits. The event thread, for which those waits wait, reaches
+    /// only the driver's properties, which do without it.
+    std::recursive_mutex m_streamMutex;
+    std::unique_ptr<CGraphManager> m_pGraphManager;
+    std::atomic<DWORD> m_dwState = 0;
+};
+
+/// The layer of this phone's chip platform: the one that the application makes.
+class CDShowCamLayerQct : public CDShowCamLayer {
+public:
+    /// Makes its own graph manager and ignores `info`.
+    bool Create(HWND owner, CamLayerCreateInfo* info) override;
+};
