@@ -1,0 +1,58 @@
+// The tick count and the calendar. Any thread may call.
+#pragma once
+
+#include <optional>
+
+#include "platform/core/types.h"
+
+struct SYSTEMTIME {
+    WORD wYear = 0;
+    WORD wMonth = 0;      ///< 1 is January
+    WORD wDayOfWeek = 0;  ///< 0 is Sunday
+    WORD wDay = 0;
+    WORD wHour = 0;
+    WORD wMinute = 0;
+    WORD wSecond = 0;
+    WORD wMilliseconds = 0;
+
+    friend constexpr bool operator==(const SYSTEMTIME&, const SYSTEMTIME&) = default;
+};
+static_assert(sizeof(SYSTEMTIME) == 16);
+
+/// Units of 100 ns since the start of 1601.
+struct FILETIME {
+    DWORD dwLowDateTime = 0;
+    DWORD dwHighDateTime = 0;
+
+    static constexpr ULONGLONG kUnitsPerMillisecond = 10'000;
+    static constexpr ULONGLONG kUnitsPerSecond = 1000 * kUnitsPerMillisecond;
+
+    static constexpr FILETIME FromUnits(ULONGLONG units) {
+        return {static_cast<DWORD>(units), static_cast<DWORD>(units >> 32)};
+    }
+    constexpr ULONGLONG Units() const { return ULONGLONG{dwHighDateTime} << 32 | dwLowDateTime; }
+
+    friend constexpr bool operator==(FILETIME, FILETIME) = default;
+    friend constexpr auto operator<=>(FILETIME a, FILETIME b) { return a.Units() <=> b.Units(); }
+};
+static_assert(sizeof(FILETIME) == 8);
+
+/// Milliseconds since the phone started, the same in all its programs. Wraps after 49 days.
+DWORD GetTickCount();
+
+/// Now, in UTC.
+FILETIME GetSystemTimeAsFileTime();
+SYSTEMTIME GetSystemTime();
+/// Now, in the host's time zone.
+SYSTEMTIME GetLocalTime();
+
+/// Nothing for a date or time that does not exist. The day of the week is ignored.
+std::optional<FILETIME> SystemTimeToFileTime(const SYSTEMTIME& time);
+SYSTEMTIME FileTimeToSystemTime(FILETIME time);
+
+FILETIME FileTimeToLocalFileTime(FILETIME utc);
+FILETIME LocalFileTimeToFileTime(FILETIME local);
+
+/// Between file times and seconds since the start of 1970.
+FILETIME UnixTimeToFileTime(LONGLONG seconds, LONG nanoseconds = 0);
+LONGLONG FileTimeToUnixTime(FILETIME time);
