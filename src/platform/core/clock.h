@@ -3,21 +3,8 @@
 
 #include <optional>
 
+#include "platform/core/system_time.h"
 #include "platform/core/types.h"
-
-struct SYSTEMTIME {
-    WORD wYear = 0;
-    WORD wMonth = 0;      ///< 1 is January
-    WORD wDayOfWeek = 0;  ///< 0 is Sunday
-    WORD wDay = 0;
-    WORD wHour = 0;
-    WORD wMinute = 0;
-    WORD wSecond = 0;
-    WORD wMilliseconds = 0;
-
-    friend constexpr bool operator==(const SYSTEMTIME&, const SYSTEMTIME&) = default;
-};
-static_assert(sizeof(SYSTEMTIME) == 16);
 
 /// Units of 100 ns since the start of 1601.
 struct FILETIME {

@@ -15,3 +15,4 @@ struct SYSTEMTIME {
 
     friend constexpr bool operator==(const SYSTEMTIME&, const SYSTEMTIME&) = default;
 };
+static_assert(sizeof(SYSTEMTIME) == 16);
