@@ -1,19 +1,23 @@
-// A fixed record as its bytes, for queues, files and messages.
+// Records and texts seen as the bytes that files, queues and messages take.
 #pragma once
 
-#include <cstddef>
 #include <span>
 #include <string_view>
 #include <type_traits>
 
-template <typename Record>
-requires std::is_trivially_copyable_v<Record> std::span<const std::byte> BytesOf(const Record& record) {
-    return std::as_bytes(std::span(&record, 1));
-}
+#include "platform/core/types.h"
 
 template <typename Record>
-requires std::is_trivially_copyable_v<Record> std::span<std::byte> WritableBytesOf(Record& record) {
-    return std::as_writable_bytes(std::span(&record, 1));
+concept PlainRecord = std::is_trivially_copyable_v<Record>;
+
+template <PlainRecord Record>
+std::span<const BYTE> BytesOf(const Record& record) {
+    return {reinterpret_cast<const BYTE*>(&record), sizeof(Record)};
+}
+
+template <PlainRecord Record>
+std::span<BYTE> WritableBytesOf(Record& record) {
+    return {reinterpret_cast<BYTE*>(&record), sizeof(Record)};
 }
 
 /// The text's units, without a terminator.

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/core/types.h"
+#include "platform/core/handle.h"
 
 /// Hands a request to the driver. On failure the driver's error is the last error.
 bool DeviceIoControl(HANDLE device, DWORD code, std::span<const BYTE> input = {}, std::span<BYTE> output = {},
@@ -34,7 +34,7 @@ struct DeviceRegistration {
     DeviceRegistration(std::u16string_view name, DeviceOpener open);
 };
 
-/// For CreateFile. INVALID_HANDLE_VALUE for a device that is unknown or absent.
-HANDLE OpenDevice(std::u16string_view name);
+/// For CreateFile. Empty for a device that is unknown or absent.
+UniqueHandle OpenDevice(std::u16string_view name);
 
 }  // namespace platform

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/file_time.h"
+#include "platform/core/clock.h"
+#include "platform/core/handle.h"
 #include "platform/core/types.h"
 
 inline constexpr DWORD GENERIC_READ = 0x80000000;
@@ -37,10 +38,10 @@ inline constexpr DWORD FILE_ATTRIBUTE_ARCHIVE = 0x20;
 inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 inline constexpr DWORD FILE_ATTRIBUTE_TEMPORARY = 0x100;
 
-/// Opens a file, or a device such as "KBD1:" (see device.h). INVALID_HANDLE_VALUE on failure; CloseHandle closes it.
+/// Opens a file, or a device such as "KBD1:" (see device.h). Empty on failure.
 /// Sharing is enforced among the handles of one program. The attributes are those of a file that is created.
-HANDLE CreateFile(std::u16string_view path, DWORD access, DWORD shareMode, DWORD disposition,
-                  DWORD attributes = FILE_ATTRIBUTE_NORMAL);
+[[nodiscard]] UniqueHandle CreateFile(std::u16string_view path, DWORD access, DWORD shareMode, DWORD disposition,
+                                      DWORD attributes = FILE_ATTRIBUTE_NORMAL);
 
 /// Reads fewer bytes than asked only at the end of the file.
 bool ReadFile(HANDLE file, std::span<BYTE> buffer, DWORD& bytesRead);

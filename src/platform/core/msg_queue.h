@@ -32,10 +32,10 @@ struct MSGQUEUEINFO {
 [[nodiscard]] UniqueHandle OpenMsgQueue(HANDLE queue, bool readAccess);
 
 /// Fails with ERROR_TIMEOUT (full), ERROR_INSUFFICIENT_BUFFER (too long) or ERROR_PIPE_NOT_CONNECTED (no reader).
-bool WriteMsgQueue(HANDLE queue, std::span<const std::byte> message, DWORD timeoutMs);
+bool WriteMsgQueue(HANDLE queue, std::span<const BYTE> message, DWORD timeoutMs);
 
 /// Takes the oldest message and gives its size. Fails with ERROR_TIMEOUT (empty), ERROR_INSUFFICIENT_BUFFER (the
 /// message stays) or ERROR_PIPE_NOT_CONNECTED (empty, and no writer at the time of the call).
-std::optional<DWORD> ReadMsgQueue(HANDLE queue, std::span<std::byte> buffer, DWORD timeoutMs);
+std::optional<DWORD> ReadMsgQueue(HANDLE queue, std::span<BYTE> buffer, DWORD timeoutMs);
 
 std::optional<MSGQUEUEINFO> GetMsgQueueInfo(HANDLE queue);

@@ -18,7 +18,4 @@ const std::filesystem::path& ProgramFolder();
 std::filesystem::path LibraryFolder();
 std::filesystem::path ShareFolder();
 
-/// True when CAMERA_HEADLESS is 1, and where the environment names no display, which the first call then says.
-bool IsHeadless();
-
 }  // namespace platform

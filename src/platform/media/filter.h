@@ -59,8 +59,8 @@ struct IKsPropertySet : IUnknown {
     static constexpr IID kIid = MediaGuid(0x203);
 
     /// E_INVALIDARG unless the data has exactly the property's size.
-    virtual HRESULT Set(const GUID& set, DWORD property, std::span<const std::byte> data) = 0;
-    virtual HRESULT Get(const GUID& set, DWORD property, std::span<std::byte> data) = 0;
+    virtual HRESULT Set(const GUID& set, DWORD property, std::span<const BYTE> data) = 0;
+    virtual HRESULT Get(const GUID& set, DWORD property, std::span<BYTE> data) = 0;
 };
 
 /// Offered by the output pins of the camera's capture filter and of the audio capture filter.

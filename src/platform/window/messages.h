@@ -23,7 +23,7 @@ bool PostMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
 /// Sends WM_COPYDATA.
-LRESULT SendCopyData(HWND window, HWND sender, DWORD dwData, std::span<const std::byte> bytes);
+LRESULT SendCopyData(HWND window, HWND sender, DWORD dwData, std::span<const BYTE> bytes);
 
 /// Makes the calling thread's GetMessage give 0 once the posted messages are used up.
 void PostQuitMessage(int exitCode);
