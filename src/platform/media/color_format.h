@@ -66,6 +66,10 @@ enum class Rotation : int {
     Clockwise270 = 3,
 };
 
+constexpr bool IsKnownRotation(Rotation rotation) {
+    return rotation >= Rotation::None && rotation <= Rotation::Clockwise270;
+}
+
 constexpr bool IsQuarterTurn(Rotation rotation) {
     return rotation == Rotation::Clockwise90 || rotation == Rotation::Clockwise270;
 }

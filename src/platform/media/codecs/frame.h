@@ -10,6 +10,11 @@
 #include "platform/core/geometry.h"
 #include "platform/media/color_format.h"
 
+/// 0 unless both sides are positive.
+constexpr std::size_t PixelCount(SIZE size) {
+    return size.cx > 0 && size.cy > 0 ? static_cast<std::size_t>(size.cx) * size.cy : 0;
+}
+
 /// A rectangle of samples in somebody else's memory.
 template <typename Byte>
 struct BasicPlane {
@@ -18,6 +23,18 @@ struct BasicPlane {
     SIZE size;       ///< In samples.
     int sampleBytes = 1;
 
+    /// The plane at the start of `bytes`, with rows `rowSamples` apart; 0 stands for the width. It is empty when they
+    /// cannot hold it.
+    static constexpr BasicPlane Over(std::span<Byte> bytes, SIZE size, int sampleBytes, int rowSamples = 0) {
+        rowSamples = rowSamples == 0 ? size.cx : rowSamples;
+        if (PixelCount(size) == 0 || rowSamples < size.cx ||
+            bytes.size() / sampleBytes < PixelCount({rowSamples, size.cy - 1}) + size.cx) {
+            return {};
+        }
+        return {bytes.data(), rowSamples * sampleBytes, size, sampleBytes};
+    }
+
+    constexpr explicit operator bool() const { return data != nullptr; }
     constexpr Byte* Row(int y) const { return data + static_cast<std::ptrdiff_t>(y) * stride; }
     constexpr int RowBytes() const { return size.cx * sampleBytes; }
 
