@@ -37,6 +37,10 @@ inline constexpr UINT WM_SUSPEND_TIMER_CONTROL =
     WM_USER + 317;  ///< wParam: 1 arms ENTER_SUSPEND_EVENT, all else kills it.
 inline constexpr UINT WM_GSENSOR_ORIENTATION = WM_USER + 318;  ///< wParam: the new orientation.
 inline constexpr UINT WM_FINISH_LOAD_RC = WM_USER + 324;
+/// From the uploader agent's thread.
+inline constexpr UINT WM_REFRESH_UPLOAD_ICONS = WM_USER + 340;
+/// From the G-sensor's thread while the phone moves: hides the auto-focus animation unless an animation is playing.
+inline constexpr UINT WM_HIDE_FOCUS_ANIMATION = WM_USER + 341;
 inline constexpr UINT WM_DSHOW_CAM_FINISH_SAVE_IMAGE = WM_USER + 2001;
 inline constexpr UINT WM_COALESCED_PAINT = 0x103FF;
 

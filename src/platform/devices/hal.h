@@ -2,7 +2,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "platform/core/types.h"
 
@@ -11,8 +10,3 @@ inline constexpr DWORD IOCTL_HAL_CHECK_CPU_7X00 = 0x01013D38;
 
 /// False, with the last error set, for a code that the phone does not know or an output that is too small.
 bool KernelIoControl(DWORD code, std::span<BYTE> output);
-
-enum SystemText { SPI_GETPLATFORMTYPE = 257 };
-
-/// "PocketPC" on a new phone.
-std::u16string SystemParametersInfo(SystemText text);
