@@ -10,14 +10,6 @@
 
 #include "platform/core/types.h"
 
-/// The bits of a capture profile's Property word that the capture engine looks at.
-enum BeginModeFlag : DWORD {
-    BEGIN_MODE_STILL = 0x1,
-    BEGIN_MODE_VIDEO = 0x2,
-    BEGIN_MODE_PANORAMA = 0x200000,
-    BEGIN_MODE_THEME = 0x400000,
-};
-
 /// The stream to start, with or without the camera's light.
 enum class StreamKind : BYTE {
     None = 0,
@@ -129,7 +121,7 @@ struct CamMiddleLayerParams {
     DWORD dwSize = 0;
     std::u16string strFilePath;  ///< Overwritten if it exists. Empty in a still: no file is written.
     int nOrientation = 0;        ///< Quarter turns of the preview.
-    DWORD dwProfileFlags = 0;    ///< The capture profile's Property word.
+    DWORD dwProfileFlags = 0;    ///< The capture profile's ProfileProperty bits.
     CameraParameter camera;
     JpegEncodeParams jpeg;    ///< Filled unless the profile is a video profile.
     VideoRecordParams video;  ///< Filled, like `audio`, for a video profile.

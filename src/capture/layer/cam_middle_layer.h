@@ -8,6 +8,7 @@
 
 #include "capture/begin_params.h"
 #include "capture/camera_properties.h"
+#include "foundation/capture_codes.h"
 #include "platform/core/geometry.h"
 
 class CGraphManager;
@@ -20,11 +21,6 @@ struct ExifSettingParams;
 using CameraPropertyValue =
     std::variant<std::monostate, LONG, SIZE, POINT, const DateStampRecord*, const ExifSettingParams*,
                  CPicThemeResource*, CPanoramaResource*, std::span<BYTE>>;
-
-enum CameraIndex : int {
-    CAMERA_MAIN = 1,
-    CAMERA_SECOND = 2,
-};
 
 inline constexpr DWORD CAM_LAYER_TYPE_DSHOW = 8;
 
@@ -52,8 +48,8 @@ public:
     /// Ends whatever is under way and restores the backlight.
     virtual void Destroy() = 0;
 
-    /// Opens a CameraIndex, after closing the camera that is open.
-    virtual bool InitCam(int cameraIndex) = 0;
+    /// Opens a camera, after closing the one that is open.
+    virtual bool InitCam(CameraModule camera) = 0;
     virtual bool DeInitCam() = 0;
 
     /// True without a look at the block while a stream is running. After a failure no stream is running.

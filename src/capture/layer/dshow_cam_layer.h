@@ -15,7 +15,7 @@ public:
 
     bool Create(HWND owner, CamLayerCreateInfo* info) override;
     void Destroy() override;
-    bool InitCam(int cameraIndex) override;
+    bool InitCam(CameraModule camera) override;
     bool DeInitCam() override;
     bool BeginCam(const CamMiddleLayerParams& params) override;
     bool EndCam() override;
@@ -36,7 +36,7 @@ private:
     bool Traced(std::u16string_view operation, Work work);
 
     bool CloseOpenCamera();
-    bool BuildGraphs(int cameraIndex);
+    bool BuildGraphs(CameraModule camera);
     void DestroyGraphs();
 
     bool RouteSetProperty(DWORD id, const CameraPropertyValue& value);

@@ -20,7 +20,7 @@ std::u16string FormatFileNameDate(int dateType);
 struct MediaNameRule {
     std::u16string_view prefix{};
     int dateType = FILE_NAME_NO_DATE;
-    DWORD format = FILE_FORMAT_JPEG;
+    DWORD format = FORMAT_JPEG;
     int digits = 3;
     bool plain = false;  ///< "IMAG0" or "VIDEO0" and the number, in place of prefix and date.
     bool mp4As3gp = false;

@@ -14,17 +14,10 @@
 inline constexpr std::u16string_view kDefaultTemplatePath = u"\\Windows\\Default-Template.gif";
 inline constexpr SIZE kDefaultTemplateSize{640, 480};
 
-/// The capture size code that fills a template's photo window.
-enum TemplateSizeClass : int {
-    TEMPLATE_SIZE_SMALL = 4,
-    TEMPLATE_SIZE_MEDIUM = 16,
-    TEMPLATE_SIZE_LARGE = 64,
-};
-
 struct TemplateGeometry {
     float fWidthRatio = 0;  ///< The photo window's size over the oriented preview's.
     float fHeightRatio = 0;
-    int nSizeClass = 0;
+    DWORD dwSizeClass = 0;  ///< The CaptureSizeCode that fills the photo window.
 };
 
 struct TemplateEntry {
