@@ -11,7 +11,8 @@
 
 #include "platform/core/handle.h"
 
-/// Starts a program and notes that in the journal. A name without a folder is looked for in "\Windows", then in "\".
+/// Starts a program and notes "start PATH COMMANDLINE" in the journal.
+/// A name without a folder is looked for in "\Windows", then in "\".
 /// The command line is handed over as it is. The handle is signalled when the program ends; closing it ends nothing.
 [[nodiscard]] UniqueHandle CreateProcess(std::u16string_view program, std::u16string_view commandLine = {});
 

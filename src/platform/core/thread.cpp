@@ -1,0 +1,166 @@
+#include "platform/core/thread.h"
+
+#include <system_error>
+#include <thread>
+
+#include "platform/core/sync.h"
+#include "platform/core/task.h"
+
+namespace platform {
+namespace {
+
+constexpr HANDLE kCurrentThread{1};
+constexpr int kPriorityOfTimeCritical = 248;
+constexpr int kLowestPriority = kPriorityOfTimeCritical + THREAD_PRIORITY_IDLE;
+constexpr DWORD kTerminationTimeMs = 2000;
+
+std::atomic<DWORD> g_lastThreadId = 0;
+
+/// What every thread has, also one that CreateThread did not make.
+struct Identity {
+    const DWORD id = ++g_lastThreadId;
+    std::atomic<int> priority = kPriorityOfTimeCritical + THREAD_PRIORITY_NORMAL;
+};
+
+thread_local Identity* t_identity = nullptr;
+
+Identity& CurrentIdentity() {
+    thread_local Identity foreignThread;
+    return t_identity != nullptr ? *t_identity : foreignThread;
+}
+
+class Thread final : public Task, public Identity, public std::enable_shared_from_this<Thread> {
+public:
+    explicit Thread(std::function<DWORD()> body) : m_body(std::move(body)) {}
+
+    bool IsUsable() const { return WaitDescriptor() >= 0 && m_endRequested; }
+
+    bool Start() {
+        if (m_started.exchange(true)) {
+            return true;
+        }
+        try {
+            std::thread([self = shared_from_this()] { self->Run(); }).detach();
+            return true;
+        } catch (const std::system_error&) {
+            m_started = false;
+            return Fail(ERROR_NOT_ENOUGH_MEMORY);
+        }
+    }
+
+    void RequestEnd(DWORD exitCode) {
+        m_requestedExitCode = exitCode;
+        m_endRequested.Set();
+        if (!m_started.exchange(true)) {
+            End(exitCode);
+        }
+    }
+
+private:
+    void Run() {
+        t_identity = this;
+        SetWaitAborter(&m_endRequested);
+        const DWORD result = m_body();
+        m_body = nullptr;
+        SetWaitAborter(nullptr);
+        t_identity = nullptr;
+        End(m_endRequested.IsSet() ? m_requestedExitCode.load() : result);
+    }
+
+    std::function<DWORD()> m_body;
+    std::atomic<bool> m_started = false;
+    PollableFlag m_endRequested;
+    std::atomic<DWORD> m_requestedExitCode = 0;
+};
+
+std::shared_ptr<Identity> IdentityOf(HANDLE thread) {
+    if (thread == kCurrentThread) {
+        return {std::shared_ptr<void>(), &CurrentIdentity()};  // needs no owner: it outlives the thread's own calls
+    }
+    return ObjectFromHandle<Thread>(thread);
+}
+
+}  // namespace
+}  // namespace platform
+
+using namespace platform;
+
+UniqueHandle CreateThread(std::function<DWORD()> body, ThreadStart start) {
+    auto thread = std::make_shared<Thread>(std::move(body));
+    if (!thread->IsUsable() || (start == ThreadStart::Running && !thread->Start())) {
+        return Fail<UniqueHandle>(ERROR_NOT_ENOUGH_MEMORY);
+    }
+    return AddHandle(std::move(thread));
+}
+
+bool ResumeThread(HANDLE thread) {
+    const auto object = ObjectFromHandle<Thread>(thread);
+    return object && object->Start();
+}
+
+std::optional<DWORD> GetExitCodeThread(HANDLE thread) {
+    const auto object = ObjectFromHandle<Thread>(thread);
+    return object ? std::optional(object->ExitCode()) : std::nullopt;
+}
+
+bool TerminateThread(HANDLE thread, DWORD exitCode) {
+    const auto object = ObjectFromHandle<Thread>(thread);
+    if (!object) {
+        return false;
+    }
+    object->RequestEnd(exitCode);
+    return WaitForSingleObject(thread, kTerminationTimeMs) == WAIT_OBJECT_0;
+}
+
+HANDLE GetCurrentThread() {
+    return kCurrentThread;
+}
+
+DWORD GetCurrentThreadId() {
+    return CurrentIdentity().id;
+}
+
+DWORD GetThreadId(HANDLE thread) {
+    const auto identity = IdentityOf(thread);
+    return identity ? identity->id : 0;
+}
+
+bool SetThreadPriority(HANDLE thread, int priority) {
+    if (priority < THREAD_PRIORITY_TIME_CRITICAL || priority > THREAD_PRIORITY_IDLE) {
+        return Fail(ERROR_INVALID_PARAMETER);
+    }
+    return CeSetThreadPriority(thread, kPriorityOfTimeCritical + priority);
+}
+
+int GetThreadPriority(HANDLE thread) {
+    const int priority = CeGetThreadPriority(thread);
+    return priority == THREAD_PRIORITY_ERROR_RETURN
+               ? priority
+               : std::max(priority - kPriorityOfTimeCritical, THREAD_PRIORITY_TIME_CRITICAL);
+}
+
+bool CeSetThreadPriority(HANDLE thread, int priority) {
+    if (priority < 0 || priority > kLowestPriority) {
+        return Fail(ERROR_INVALID_PARAMETER);
+    }
+    const auto identity = IdentityOf(thread);
+    if (identity) {
+        identity->priority = priority;
+    }
+    return identity != nullptr;
+}
+
+int CeGetThreadPriority(HANDLE thread) {
+    const auto identity = IdentityOf(thread);
+    return identity ? identity->priority.load() : THREAD_PRIORITY_ERROR_RETURN;
+}
+
+void Sleep(DWORD milliseconds) {
+    if (milliseconds == 0) {
+        std::this_thread::yield();
+        return;
+    }
+    const DWORD lastError = GetLastError();
+    WaitForReadable({}, DeadlineAfter(milliseconds));
+    SetLastError(lastError);
+}
