@@ -1,0 +1,187 @@
+// Which entries each directory of the segment holds, in their stored order.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "imaging/jpeg/exif_writer.h"
+#include "platform/core/format.h"
+
+namespace {
+
+/// Counts of text entries.
+constexpr std::size_t kWholeText = 0;
+constexpr std::size_t kRefCount = 2;
+constexpr std::size_t kVersionCount = 4;
+constexpr std::size_t kGpsTextCount = 11;
+constexpr std::size_t kDateTimeCount = 20;
+
+constexpr std::array<BYTE, 2> kStartOfImage{0xFF, 0xD8};
+constexpr std::array<BYTE, 2> kEndOfImage{0xFF, 0xD9};
+
+/// Empty for a date that is absent.
+std::u16string DateTimeText(const SYSTEMTIME& time) {
+    if (time.wYear == 0 || time.wMonth == 0 || time.wDay == 0) {
+        return {};
+    }
+    return Format(u"%04d:%02d:%02d %02d:%02d:%02d", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
+                  time.wSecond);
+}
+
+/// Whole degrees, minutes and seconds, without the sign.
+std::array<std::int32_t, 3> SplitAngle(double angle) {
+    constexpr double kFullCircle = 360;
+    constexpr double kSubdivisions = 60;
+    const double degrees = std::fmin(std::fabs(angle), kFullCircle);
+    const double minutes = (degrees - std::trunc(degrees)) * kSubdivisions;
+    const double seconds = (minutes - std::trunc(minutes)) * kSubdivisions;
+    return {static_cast<std::int32_t>(degrees), static_cast<std::int32_t>(minutes), static_cast<std::int32_t>(seconds)};
+}
+
+ExifGpsStrings GpsStringsOf(const GPS_POSITION& position) {
+    const SYSTEMTIME& time = position.stUTCTime;
+    return {.latitudeRef = position.dblLatitude < 0 ? u"S" : u"N",
+            .longitudeRef = position.dblLongitude < 0 ? u"W" : u"E",
+            .dateStamp = Format(u"%d:%d:%d.", time.wYear, time.wMonth, time.wDay)};
+}
+
+/// The JPEG stream without what trails its end marker; empty when the bytes are not one.
+std::span<const BYTE> TrimThumbnail(std::span<const BYTE> jpeg) {
+    if (jpeg.size() > std::numeric_limits<std::int16_t>::max()) {
+        return {};
+    }
+    const std::size_t markerBytes = kStartOfImage.size() + kEndOfImage.size();
+    for (std::size_t cut = 0; cut + markerBytes < jpeg.size(); ++cut, jpeg = jpeg.first(jpeg.size() - 1)) {
+        if (std::ranges::equal(jpeg.last<2>(), kEndOfImage)) {
+            return std::ranges::equal(jpeg.first<2>(), kStartOfImage) ? jpeg : std::span<const BYTE>();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void ExifWriter::WriteNumberIfPresent(ExifTag tag, ExifType type, std::int32_t value) {
+    if (value == kExifAbsent) {
+        return;
+    }
+    if (type == ExifType::Rational || type == ExifType::SRational) {
+        WriteRationalEntry(tag, type, std::array{value});
+    } else {
+        WriteNumericEntry(tag, type, value);
+    }
+}
+
+void ExifWriter::WriteTextIfPresent(ExifTag tag, ExifType type, std::size_t count, std::u16string_view text) {
+    if (!text.empty()) {
+        WriteAsciiEntry(tag, type, count, text);
+    }
+}
+
+void ExifWriter::WriteIFD0() {
+    m_thumbnailLink = WriteDirectory(std::nullopt, /*padding=*/0, &ExifWriter::WriteMainEntries);
+}
+
+void ExifWriter::WriteMainEntries() {
+    WriteTextIfPresent(ExifTag::ImageDescription, ExifType::Ascii, kWholeText, m_values.imageDescription);
+    WriteTextIfPresent(ExifTag::Make, ExifType::Ascii, kWholeText, m_values.make);
+    WriteTextIfPresent(ExifTag::Model, ExifType::Ascii, kWholeText, m_values.model);
+    WriteNumberIfPresent(ExifTag::Orientation, ExifType::Short, m_values.orientation);
+    WriteNumberIfPresent(ExifTag::XResolution, ExifType::Rational, m_values.xResolution);
+    WriteNumberIfPresent(ExifTag::YResolution, ExifType::Rational, m_values.yResolution);
+    WriteNumberIfPresent(ExifTag::ResolutionUnit, ExifType::Short, m_values.resolutionUnit);
+    WriteTextIfPresent(ExifTag::Software, ExifType::Ascii, kWholeText, m_values.software);
+    WriteTextIfPresent(ExifTag::DateTime, ExifType::Ascii, kDateTimeCount, DateTimeText(m_values.dateTime));
+    WriteTextIfPresent(ExifTag::Artist, ExifType::Ascii, kWholeText, m_values.artist);
+    WriteTextIfPresent(ExifTag::Copyright, ExifType::Ascii, kWholeText, m_values.copyright);
+    WriteNumberIfPresent(ExifTag::YCbCrPositioning, ExifType::Short, m_values.yCbCrPositioning);
+    m_exifLink = WritePointerEntry(ExifTag::ExifIfdPointer);
+    if (m_values.gpsPosition) {
+        m_gpsLink = WritePointerEntry(ExifTag::GpsInfoIfdPointer);
+    }
+}
+
+void ExifWriter::WriteExifIFD() {
+    if (m_values.colorSpace != kExifColorSpaceSrgb && m_values.colorSpace != kExifColorSpaceUncalibrated) {
+        m_values.colorSpace = kExifAbsent;
+    }
+    WritePointedDirectory(m_exifLink, &ExifWriter::WriteExifEntries);
+}
+
+void ExifWriter::WriteExifEntries() {
+    const std::u16string taken = DateTimeText(m_values.dateTimeOriginal);
+    WriteTextIfPresent(ExifTag::DateTimeOriginal, ExifType::Ascii, kDateTimeCount, taken);
+    WriteTextIfPresent(ExifTag::ExifVersion, ExifType::Undefined, kVersionCount, m_values.exifVersion);
+    WriteNumberIfPresent(ExifTag::Flash, ExifType::Short, m_values.flash);
+    WriteNumberIfPresent(ExifTag::PixelXDimension, ExifType::Long, m_values.pixelXDimension);
+    WriteNumberIfPresent(ExifTag::PixelYDimension, ExifType::Long, m_values.pixelYDimension);
+    WriteNumberIfPresent(ExifTag::ExposureTime, ExifType::Rational, m_values.exposureTime);
+    WriteNumberIfPresent(ExifTag::FNumber, ExifType::Rational, m_values.fNumber);
+    WriteNumberIfPresent(ExifTag::ColorSpace, ExifType::Short, m_values.colorSpace);
+    WriteTextIfPresent(ExifTag::DateTimeDigitized, ExifType::Ascii, kDateTimeCount, taken);
+    if (!m_values.interop.index.empty()) {
+        m_interopLink = WritePointerEntry(ExifTag::InteroperabilityIfdPointer);
+    }
+    WriteNumberIfPresent(ExifTag::ShutterSpeedValue, ExifType::SRational, m_values.shutterSpeed);
+    WriteTextIfPresent(ExifTag::UserComment, ExifType::Undefined, kWholeText, m_values.userComment);
+    WriteNumberIfPresent(ExifTag::FileSource, ExifType::Undefined, m_values.fileSource);
+    WriteNumberIfPresent(ExifTag::SceneType, ExifType::Undefined, m_values.sceneType);
+    WriteTextIfPresent(ExifTag::FlashpixVersion, ExifType::Undefined, kVersionCount, m_values.flashpixVersion);
+    WriteTextIfPresent(ExifTag::ComponentsConfiguration, ExifType::Undefined, kVersionCount,
+                       m_values.componentsConfiguration);
+    WriteNumberIfPresent(ExifTag::IsoSpeedRatings, ExifType::Short, m_values.isoSpeed);
+}
+
+void ExifWriter::WriteInteropIFD() {
+    if (m_values.interop.version.empty()) {
+        m_values.interop.version = u"0100";
+    }
+    WritePointedDirectory(m_interopLink, &ExifWriter::WriteInteropEntries);
+}
+
+void ExifWriter::WriteInteropEntries() {
+    WriteAsciiEntry(ExifTag::InteroperabilityIndex, ExifType::Ascii, kVersionCount, m_values.interop.index);
+    WriteAsciiEntry(ExifTag::InteroperabilityVersion, ExifType::Undefined, kVersionCount, m_values.interop.version);
+    WriteNumericEntry(ExifTag::RelatedImageWidth, ExifType::Long, m_values.pixelXDimension);
+    WriteNumericEntry(ExifTag::RelatedImageLength, ExifType::Long, m_values.pixelYDimension);
+}
+
+void ExifWriter::WriteGpsIFD() {
+    WritePointedDirectory(m_gpsLink, &ExifWriter::WriteGpsEntries);
+}
+
+void ExifWriter::WriteGpsEntries() {
+    const GPS_POSITION& position = *m_values.gpsPosition;
+    const ExifGpsStrings texts = GpsStringsOf(position);
+    const std::array<std::int32_t, 3> time{position.stUTCTime.wHour, position.stUTCTime.wMinute,
+                                           position.stUTCTime.wSecond};
+    WriteAsciiEntry(ExifTag::GpsVersionId, ExifType::Byte, kVersionCount, u"2200");
+    WriteTextIfPresent(ExifTag::GpsLatitudeRef, ExifType::Ascii, kRefCount, texts.latitudeRef);
+    WriteRationalEntry(ExifTag::GpsLatitude, ExifType::Rational, SplitAngle(position.dblLatitude));
+    WriteTextIfPresent(ExifTag::GpsLongitudeRef, ExifType::Ascii, kRefCount, texts.longitudeRef);
+    WriteRationalEntry(ExifTag::GpsLongitude, ExifType::Rational, SplitAngle(position.dblLongitude));
+    WriteRationalEntry(ExifTag::GpsTimeStamp, ExifType::Rational, time);
+    WriteTextIfPresent(ExifTag::GpsDateStamp, ExifType::Ascii, kGpsTextCount, texts.dateStamp);
+    WriteTextIfPresent(ExifTag::GpsMapDatum, ExifType::Ascii, kGpsTextCount, texts.mapDatum);
+}
+
+void ExifWriter::WriteIFD1() {
+    m_values.thumbnail.jpeg = TrimThumbnail(m_values.thumbnail.jpeg);
+    if (m_thumbnailLink && m_values.hasThumbnail && !m_values.thumbnail.jpeg.empty() &&
+        m_values.thumbnailCompression == kExifCompressionJpeg) {
+        WriteDirectory(m_thumbnailLink, kDirectoryPadding, &ExifWriter::WriteThumbnailEntries);
+    }
+}
+
+void ExifWriter::WriteThumbnailEntries() {
+    const auto& [jpeg, size] = m_values.thumbnail;
+    if (size.cx != 0) {
+        WriteNumericEntry(ExifTag::ImageWidth, ExifType::Short, size.cx);
+    }
+    if (size.cy != 0) {
+        WriteNumericEntry(ExifTag::ImageLength, ExifType::Short, size.cy);
+    }
+    WriteNumericEntry(ExifTag::Compression, ExifType::Short, kExifCompressionJpeg);
+    WriteNumericEntry(ExifTag::JpegInterchangeFormatLength, ExifType::Long, static_cast<std::int32_t>(jpeg.size()));
+    WriteUndefinedEntry(ExifTag::JpegInterchangeFormat, jpeg);
+}
