@@ -18,6 +18,11 @@ enum class Focus { Ok, Fail };
 enum class PowerSource { Ac, Battery, Low };
 enum class Card { Out, In, Protected };
 enum class Fault { None, NoCamera, LostFrame, Write };
+/// Bypassed: connected, while the loudspeaker is preferred.
+enum class Headset { Off, On, Bypassed };
+
+/// The parts that a phone may be without.
+enum class Part { Keypad, Led, Backlight, Wave, Sensor, Gps, Battery, Mail };
 
 /// In degrees; south and west are negative.
 struct GpsFix {
@@ -51,6 +56,13 @@ struct HardwareState {
     std::optional<ULONGLONG> freeSpace;  ///< Bytes left on any storage, which writes use up; none for the host's own.
     DWORD freeMemory = 128 * 1024 * 1024;
     Fault fault = Fault::None;
+    std::optional<Part> absentPart;
+    bool gpsServiceOn = true;
+    Headset headset = Headset::Off;
+    bool mailFails = false;
+    bool uploadFails = false;
+
+    bool Has(Part part) const { return absentPart != part; }
 
     friend bool operator==(const HardwareState&, const HardwareState&) = default;
 };
