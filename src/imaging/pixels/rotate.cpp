@@ -5,39 +5,79 @@
 
 namespace {
 
-/// A tile's source and target rows stay in the first-level cache while it is turned.
-constexpr int kTileSide = 32;
+/// Planes are turned in tiles, whose source and target rows stay in the first-level cache.
+constexpr int kTileSide = 16;
+constexpr int kBandRows = 4 * kTileSide;
 constexpr int kMaxSampleBytes = 4;
 
 template <int kSampleBytes>
 void ReverseRow(const BYTE* source, BYTE* target, std::ptrdiff_t count) {
-    for (std::ptrdiff_t x = 0; x < count; ++x) {
-        std::memcpy(target + x * kSampleBytes, source + (count - 1 - x) * kSampleBytes, kSampleBytes);
+    if constexpr (kSampleBytes == 1) {
+        // Every vector unit can reverse pairs of bytes and exchange their halves; not every one can reverse bytes.
+        const std::ptrdiff_t pairs = count / 2;
+        for (std::ptrdiff_t i = 0; i < pairs; ++i) {
+            WORD pair = 0;
+            std::memcpy(&pair, source + count - 2 * (i + 1), sizeof pair);
+            const auto exchanged = static_cast<WORD>(pair / 256 + pair * 256);
+            std::memcpy(target + 2 * i, &exchanged, sizeof exchanged);
+        }
+        target[count - 1] = source[0];
+    } else {
+        for (std::ptrdiff_t x = 0; x < count; ++x) {
+            std::memcpy(target + x * kSampleBytes, source + (count - 1 - x) * kSampleBytes, kSampleBytes);
+        }
+    }
+}
+
+using ByteTile = std::array<BYTE, kTileSide * kTileSide>;
+
+/// A perfect shuffle: it rotates the bits of each byte's index by one, and compiles to vector interleaves.
+void Shuffle(const ByteTile& tile, ByteTile& shuffled) {
+    constexpr std::size_t kHalf = sizeof tile / 2;
+    for (std::size_t i = 0; i < kHalf; ++i) {
+        shuffled[2 * i] = tile[i];
+        shuffled[2 * i + 1] = tile[kHalf + i];
+    }
+}
+
+/// Four shuffles exchange the four bits of the row with the four of the column.
+void TransposeByteTile(const ConstPlane source, const Plane target) {
+    ByteTile tile;
+    ByteTile other;
+    for (int y = 0; y < kTileSide; ++y) {
+        std::memcpy(&tile[y * kTileSide], source.Row(y), kTileSide);
+    }
+    Shuffle(tile, other);
+    Shuffle(other, tile);
+    Shuffle(tile, other);
+    Shuffle(other, tile);
+    for (int y = 0; y < kTileSide; ++y) {
+        std::memcpy(target.Row(y), &tile[y * kTileSide], kTileSide);
     }
 }
 
 template <int kSampleBytes>
-void GatherColumn(const BYTE* source, std::ptrdiff_t stride, BYTE* target, std::ptrdiff_t count) {
-    for (std::ptrdiff_t y = 0; y < count; ++y) {
-        std::memcpy(target + y * kSampleBytes, source + y * stride, kSampleBytes);
+void TransposeTile(const ConstPlane source, const Plane target) {
+    if (kSampleBytes == 1 && source.size == SIZE{kTileSide, kTileSide}) {
+        TransposeByteTile(source, target);
+        return;
+    }
+    for (int x = 0; x < source.size.cx; ++x) {
+        for (int y = 0; y < source.size.cy; ++y) {
+            std::memcpy(target.Row(x) + y * kSampleBytes, source.Row(y) + x * kSampleBytes, kSampleBytes);
+        }
     }
 }
 
 /// Column x of the source becomes row x of the target.
 template <int kSampleBytes>
 void Transpose(const ConstPlane source, const Plane target) {
-    for (int left = 0; left < source.size.cx; left += kTileSide) {
-        const int right = std::min(left + kTileSide, source.size.cx);
-        for (int top = 0; top < source.size.cy; top += kTileSide) {
-            const int rows = std::min(kTileSide, source.size.cy - top);
-            for (int x = left; x < right; ++x) {
-                const BYTE* const column = source.Row(top) + x * kSampleBytes;
-                BYTE* const row = target.Row(x) + top * kSampleBytes;
-                if (rows == kTileSide) {  // With a constant count the loop is unrolled.
-                    GatherColumn<kSampleBytes>(column, source.stride, row, kTileSide);
-                } else {
-                    GatherColumn<kSampleBytes>(column, source.stride, row, rows);
-                }
+    const auto [width, height] = source.size;
+    for (int band = 0; band < height; band += kBandRows) {
+        for (int left = 0; left < width; left += kTileSide) {
+            for (int top = band; top < std::min(band + kBandRows, height); top += kTileSide) {
+                const RECT tile{left, top, std::min(left + kTileSide, width), std::min(top + kTileSide, height)};
+                TransposeTile<kSampleBytes>(source.Cropped(tile), target.Cropped({top, left, tile.bottom, tile.right}));
             }
         }
     }
