@@ -30,5 +30,7 @@ inline constexpr HRESULT E_POINTER = MakeHresult(0x80004003);
 inline constexpr HRESULT E_ABORT = MakeHresult(0x80004004);
 inline constexpr HRESULT E_FAIL = MakeHresult(0x80004005);
 inline constexpr HRESULT E_UNEXPECTED = MakeHresult(0x8000FFFF);
+inline constexpr HRESULT E_ACCESSDENIED = MakeHresult(0x80070005);
+inline constexpr HRESULT E_HANDLE = MakeHresult(0x80070006);
 inline constexpr HRESULT E_OUTOFMEMORY = MakeHresult(0x8007000E);
 inline constexpr HRESULT E_INVALIDARG = MakeHresult(0x80070057);
