@@ -9,6 +9,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(OMBRIX_SHARE_DIR ${PROJECT_BINARY_DIR}/share)
+set(OMBRIX_FACTORY_FILES ${OMBRIX_SHARE_DIR}/factory/files)
 
 # Records are filled with designated initialisers that leave the other fields zero.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)

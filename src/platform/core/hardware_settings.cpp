@@ -1,0 +1,130 @@
+// The written form of the hardware's state.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/core/hardware.h"
+#include "platform/core/parse_number.h"
+
+namespace platform {
+namespace {
+
+struct Setting {
+    std::string_view name;
+    std::string_view values;  ///< As the help shows them. A choice's words are in the order of its field's values.
+    bool (*apply)(const Setting& setting, std::string_view value, HardwareState& state);
+};
+
+std::string_view TakeItem(std::string_view& list, char separator) {
+    const std::string_view item = list.substr(0, list.find(separator));
+    list.remove_prefix(std::min(item.size() + 1, list.size()));
+    return item;
+}
+
+template <typename Number, std::size_t kCount>
+std::optional<std::array<Number, kCount>> ParseNumbers(std::string_view list) {
+    std::array<Number, kCount> numbers{};
+    if (std::ranges::count(list, ',') != kCount - 1) {
+        return std::nullopt;
+    }
+    for (Number& number : numbers) {
+        const std::optional<Number> parsed = ParseNumber<Number>(TakeItem(list, ','));
+        if (!parsed) {
+            return std::nullopt;
+        }
+        number = *parsed;
+    }
+    return numbers;
+}
+
+template <auto kField>
+bool ApplyChoice(const Setting& setting, std::string_view value, HardwareState& state) {
+    std::string_view words = setting.values;
+    for (int index = 0; !words.empty(); ++index) {
+        if (TakeItem(words, '|') == value) {
+            state.*kField = static_cast<std::remove_reference_t<decltype(state.*kField)>>(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ApplyGps(const Setting&, std::string_view value, HardwareState& state) {
+    constexpr double kMaxLatitude = 90;
+    constexpr double kMaxLongitude = 180;
+    state.gps.reset();
+    if (const auto degrees = ParseNumbers<double, 2>(value)) {
+        const auto [latitude, longitude] = *degrees;
+        state.gps = GpsFix{latitude, longitude};
+        return std::abs(latitude) <= kMaxLatitude && std::abs(longitude) <= kMaxLongitude;
+    }
+    return value == "none";
+}
+
+bool ApplyTilt(const Setting&, std::string_view value, HardwareState& state) {
+    const auto axes = ParseNumbers<int, 3>(value);
+    if (axes) {
+        const auto [x, y, z] = *axes;
+        state.tilt = {x, y, z};
+    }
+    return axes.has_value();
+}
+
+bool ApplyPower(const Setting& setting, std::string_view value, HardwareState& state) {
+    if (value != "suspend" && value != "resume") {
+        return ApplyChoice<&HardwareState::power>(setting, value, state);
+    }
+    const bool suspends = value == "suspend";
+    state.suspendCount += suspends && !state.suspended ? 1 : 0;
+    state.suspended = suspends;
+    return true;
+}
+
+bool ApplyFreeSpace(const Setting&, std::string_view value, HardwareState& state) {
+    state.freeSpace = ParseNumber<ULONGLONG>(value);
+    return state.freeSpace || value == "host";
+}
+
+bool ApplyFreeMemory(const Setting&, std::string_view value, HardwareState& state) {
+    const std::optional<DWORD> bytes = ParseNumber<DWORD>(value);
+    state.freeMemory = bytes.value_or(0);
+    return bytes.has_value();
+}
+
+constexpr Setting kSettings[] = {
+    {"light", "bright|low", ApplyChoice<&HardwareState::light>},
+    {"focus", "ok|fail", ApplyChoice<&HardwareState::focus>},
+    {"gps", "LAT,LON|none", ApplyGps},
+    {"orientation", "0|1|2|3", ApplyChoice<&HardwareState::orientation>},
+    {"tilt", "X,Y,Z", ApplyTilt},
+    {"power", "ac|battery|low|suspend|resume", ApplyPower},
+    {"card", "out|in|protected", ApplyChoice<&HardwareState::card>},
+    {"free-space", "BYTES|host", ApplyFreeSpace},
+    {"free-memory", "BYTES", ApplyFreeMemory},
+    {"fault", "none|no-camera|lost-frame|write", ApplyChoice<&HardwareState::fault>},
+};
+
+}  // namespace
+
+bool SetHardware(std::string_view name, std::string_view value) {
+    const auto* setting = std::ranges::find(kSettings, name, &Setting::name);
+    bool applied = false;
+    if (setting != std::end(kSettings)) {
+        ChangeHardware([&](HardwareState& state) {
+            HardwareState changed = state;
+            applied = setting->apply(*setting, value, changed);
+            state = applied ? changed : state;
+        });
+    }
+    return applied;
+}
+
+std::vector<std::string> DescribeHardwareSettings() {
+    std::vector<std::string> lines;
+    for (const Setting& setting : kSettings) {
+        lines.push_back(std::string(setting.name).append(" ").append(setting.values));
+    }
+    return lines;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/core/storage/storage_rules.h"
+
+#include <algorithm>
+
+#include "platform/core/errors.h"
+#include "platform/core/hardware.h"
+
+namespace platform {
+
+bool MayRead(bool onCard) {
+    return !onCard || ReadHardware().card != Card::Out || Fail(ERROR_NOT_READY);
+}
+
+bool MayChange(bool onCard) {
+    const Card card = onCard ? ReadHardware().card : Card::In;
+    return card == Card::In || Fail(card == Card::Out ? ERROR_NOT_READY : ERROR_WRITE_PROTECT);
+}
+
+bool MayWrite(bool onCard) {
+    return MayChange(onCard) && (ReadHardware().fault != Fault::Write || Fail(ERROR_WRITE_FAULT));
+}
+
+ULONGLONG TakeSpace(ULONGLONG bytes) {
+    ChangeHardware([&bytes](HardwareState& state) {
+        if (state.freeSpace) {
+            bytes = std::min(bytes, *state.freeSpace);
+            *state.freeSpace -= bytes;
+        }
+    });
+    return bytes;
+}
+
+void ReturnSpace(ULONGLONG bytes) {
+    ChangeHardware([bytes](HardwareState& state) {
+        if (state.freeSpace) {
+            *state.freeSpace += bytes;
+        }
+    });
+}
+
+}  // namespace platform
