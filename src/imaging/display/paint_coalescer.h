@@ -3,10 +3,8 @@
 
 #include <optional>
 
+#include "foundation/messages.h"
 #include "platform/graphics/device_context.h"
-
-/// Posted or sent to the main window to make it paint.
-inline constexpr UINT WM_COALESCED_PAINT = 0x103FF;
 
 /// Stands in for the system's painting calls. The registered window paints only while it is in the foreground; calls
 /// for any other window go to the system.
