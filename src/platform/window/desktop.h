@@ -39,7 +39,7 @@ InvalidArea TakeInvalidArea(HWND window);
 /// Whether this program shows the wait cursor.
 bool IsWaitCursorShown();
 
-/// Posts WM_CLOSE to this program's main window, its uppermost visible one without an owner. While there is none, the
+/// Posts WM_CLOSE to this program's main window, its oldest visible top-level one. While there is none, the
 /// request waits for the first. For the desktop window's close button and for signals.
 void RequestClose();
 

@@ -11,6 +11,7 @@
 void SetCapture(HWND window);
 /// Only a window of this program loses the capture.
 void ReleaseCapture();
+/// Null when the capture is another program's.
 HWND GetCapture();
 
 inline constexpr DWORD KEYEVENTF_KEYUP = 0x2;

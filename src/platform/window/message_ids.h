@@ -35,7 +35,7 @@ inline constexpr UINT WM_HOTKEY = 0x0312;
 inline constexpr UINT WM_HIBERNATE = 0x03FF;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
-inline constexpr UINT WM_FILECHANGEINFO = WM_APP + 0x101;  ///< lParam: FILECHANGENOTIFY*
+inline constexpr UINT WM_FILECHANGEINFO = WM_APP + 0x101;  ///< lParam: for SHChangeNotifyRecord
 
 inline constexpr WPARAM WA_INACTIVE = 0;
 inline constexpr WPARAM WA_ACTIVE = 1;

@@ -1,0 +1,98 @@
+#include "platform/window/program.h"
+
+#include <cerrno>
+#include <csignal>
+#include <thread>
+
+#include "platform/core/immortal.h"
+#include "platform/core/waiting.h"
+#include "platform/window/desktop.h"
+#include "platform/window/internal/close_request.h"
+#include "platform/window/internal/session.h"
+#include "platform/window/messages.h"
+
+namespace platform {
+namespace {
+
+constexpr std::u16string_view kMainProgram = u"Camera.exe";
+constexpr std::chrono::seconds kTimeToClose{10};
+
+std::atomic<bool> g_closeRequested = false;
+
+std::u16string_view FileNameOf(const ProgramStart& start) {
+    const std::u16string_view path = start.path;
+    return path.empty() ? kMainProgram : path.substr(path.rfind(u'\\') + 1);
+}
+
+HWND MainWindow() {
+    HWND oldest;
+    const DesktopSnapshot state = ReadDesktop();
+    for (const WindowRecord* window : state->ChildrenOf(nullptr)) {
+        if (window->program == ThisProgram() && window->IsShown() && (!oldest || window->handle < oldest)) {
+            oldest = window->handle;
+        }
+    }
+    return oldest;
+}
+
+/// A signal handler may do next to nothing, so it hands the signal to a thread.
+class SignalRelay {
+public:
+    void Start() {
+        struct sigaction action {};
+        action.sa_handler = [](int signal) { Immortal<SignalRelay>().OnSignal(signal); };
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGINT, &action, nullptr);
+        sigaction(SIGTERM, &action, nullptr);
+        std::thread([this] { Relay(); }).detach();
+    }
+
+private:
+    void OnSignal(int signal) {
+        const int interruptedError = errno;
+        m_signal = signal;
+        m_arrived.Set();
+        errno = interruptedError;
+    }
+
+    [[noreturn]] void Relay() {
+        const int descriptors[] = {m_arrived.Descriptor()};
+        Deadline patienceEnds = kNoDeadline;
+        while (true) {
+            if (!WaitForReadable(descriptors, kNoDeadline) || !m_arrived.Clear()) {
+                continue;
+            }
+            if (WaitClock::now() > patienceEnds) {
+                std::signal(m_signal, SIG_DFL);
+                std::raise(m_signal);
+            }
+            patienceEnds = std::min(patienceEnds, WaitClock::now() + kTimeToClose);
+            RequestClose();
+        }
+    }
+
+    PollableFlag m_arrived;
+    std::atomic<int> m_signal = 0;
+};
+
+}  // namespace
+
+void RequestClose() {
+    g_closeRequested = true;
+    ResumeCloseRequest();
+}
+
+void ResumeCloseRequest() {
+    if (const HWND window = g_closeRequested ? MainWindow() : nullptr; window && g_closeRequested.exchange(false)) {
+        PostMessage(window, WM_CLOSE);
+    }
+}
+
+int RunProgram(int argc, const char* const* argv, const std::function<int(const ProgramStart&)>& winMain) {
+    Immortal<SignalRelay>().Start();
+    const ProgramStart start = ParseProgramStart(argc, argv);
+    const UniqueHandle announcement = AnnounceProcess(FileNameOf(start));
+    return winMain(start);
+}
+
+}  // namespace platform
