@@ -1,6 +1,7 @@
 // The application's only door to the camera.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>

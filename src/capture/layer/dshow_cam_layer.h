@@ -30,21 +30,25 @@ private:
         kRunning = 0x4,
     };
 
-    bool Is(DWORD bits) const { return m_pGraphManager && (m_dwState & bits) == bits; }
+    /// There is a graph manager exactly while the layer is created.
+    bool Is(DWORD bits) const { return (m_dwState & bits) == bits; }
 
     template <typename Work>
-    bool Traced(std::u16string_view operation, Work work);
+    bool TracedOperation(std::u16string_view operation, Work work);
 
     bool CloseOpenCamera();
     bool BuildGraphs(CameraModule camera);
     void DestroyGraphs();
 
     bool RouteSetProperty(DWORD id, const CameraPropertyValue& value);
-    bool SetDriverProperty(DWORD id, const CameraPropertyValue& value);
-    bool SetProcAmpProperty(DWORD id, const CameraPropertyValue& value);
+    HRESULT SetDriverProperty(DWORD id, const CameraPropertyValue& value);
     HRESULT SetEngineProperty(DWORD id, const CameraPropertyValue& value);
+    HRESULT SetStillImageSize(SIZE size);
     HRESULT SetBacklight(LONG request);
+    template <typename Work>
+    bool TracedRead(DWORD id, Work work);
     bool RouteGetProperty(DWORD id, LONG& value);
+    LONG GetEngineProperty(DWORD id);
 
     /// Held by whoever changes the graphs, also across waits. The event thread, for which those waits wait, reaches
     /// only the driver's properties, which do without it.

@@ -32,7 +32,7 @@ static_assert(sizeof(DcfIndex) == 8);
 /// Made on the stack for one operation, on any thread. The index file is the only lasting state; folders are searched
 /// only when it is missing, damaged or stale, so naming takes no longer on a full storage.
 ///
-/// `storage` is an index into a fresh CStorageList.
+/// `storage` is an index into a fresh CStorageList; one that names no card counts as main memory.
 class CDCFManager {
 public:
     /// Hands out the next number and sets `path` to the file's full path, whose folder then exists. Never names an
@@ -62,7 +62,7 @@ private:
     bool PrepareFolder();
     void MakeFileName(bool video, DWORD format, std::u16string_view prefix);
     bool PrepareFreeName(bool video, DWORD format, std::u16string_view prefix);
-    void GiveBackNumber(std::u16string_view path);
+    void GiveBackNumber(LONG number);
 
     bool GetIndexInfo();
     bool GetValidIndexInfo();

@@ -42,5 +42,5 @@ struct DatedFolderState {
 DWORD GetDatedFolderDate();
 
 /// Today's folder under `base`, such as "03-03-2009 00001", created when new. From file number 1000 on, a folder that
-/// exists counts as full and the next is taken.
+/// exists counts as full and the next is taken. Gives `base` when the folder cannot be made.
 std::u16string MakeDatedFolder(std::u16string_view base, int fileCounter, bool still, DatedFolderState& state);

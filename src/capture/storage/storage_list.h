@@ -17,6 +17,7 @@ public:
 
     /// 0 before the first Enumerate.
     int GetCount() const { return static_cast<int>(m_names.size()); }
+    bool IsCard(int index) const { return index > kMainMemoryStorage && index < GetCount(); }
 
     /// A card's folder name, without a backslash. Any index that names no card gives main memory's display name.
     std::u16string GetName(int index) const;

@@ -1,0 +1,124 @@
+// CGraphManager: steering the custom image filter, which composes picture themes and stitches panoramas.
+#include "capture/graph/graph_manager.h"
+#include "capture/graph/pin_wiring.h"
+#include "capture/graph/step_log.h"
+#include "platform/core/bytes.h"
+
+namespace {
+
+CustomCamMode CamModeFor(DWORD modeFlags) {
+    if ((modeFlags & PROPERTY_THEME_FILTER) != 0) {
+        return CustomCamMode::PictureTheme;
+    }
+    return (modeFlags & PROPERTY_PANORAMA_FILTER) != 0 ? CustomCamMode::Panorama : CustomCamMode::Normal;
+}
+
+/// Makes a call on one of the filter's interfaces. E_POINTER without a filter.
+template <typename Interface, typename Call>
+HRESULT CallFilter(const ComPtr<IBaseFilter>& filter, std::u16string_view operation, Call call) {
+    ComPtr<Interface> control;
+    HRESULT result = filter.As(control);
+    if (SUCCEEDED(result)) {
+        result = call(*control);
+    }
+    if (FAILED(result)) {
+        AppLog(u"%sCGraphManager::%s, hrRet: 0x%x", kTagFail, operation, result);
+    }
+    return result;
+}
+
+template <typename Interface, typename Resource>
+HRESULT HandOver(const ComPtr<IBaseFilter>& filter, std::u16string_view operation,
+                 HRESULT (Interface::*setResource)(Resource*), Resource* resource) {
+    const HRESULT result = CallFilter<Interface>(filter, operation, [&](Interface& control) {
+        return resource != nullptr ? (control.*setResource)(resource) : E_POINTER;
+    });
+    if (SUCCEEDED(result)) {
+        AppLog(u"%sCGraphManager::%s", kTagInfo, operation);
+    }
+    return result;
+}
+
+}  // namespace
+
+bool CGraphManager::CanConnectCamImgCustomFilter() const {
+    return m_pCamImgCustomTransformFilter && IsCustomImageMode();
+}
+
+bool CGraphManager::IsConnectCamImgCustomFilter() const {
+    ComPtr<IPin> pin;
+    return SUCCEEDED(
+        FindPinByCategory(m_pCamImgCustomTransformFilter, PINDIR_INPUT, GUID_NULL, pin, PinUse::Connected));
+}
+
+HRESULT CGraphManager::ImgCustomSetCamMode() {
+    const CustomCamMode mode = kCustomImageRole.IsOn() ? CamModeFor(m_dwModeFlags) : CustomCamMode::Normal;
+    const auto setMode = [mode](ITransformControl& control) { return control.SetCamMode(mode); };
+    const HRESULT result = kCustomImageRole.IsOn() ? CallFilter<ITransformControl>(m_pCamImgCustomTransformFilter,
+                                                                                   u"ImgCustomSetCamMode", setMode)
+                                                   : S_OK;
+    if (SUCCEEDED(result)) {
+        AppLog(u"%sCGraphManager::ImgCustomSetCamMode, CamMode: %d", kTagInfo, mode);
+    }
+    return result;
+}
+
+HRESULT CGraphManager::ImgCustomGetCamMode(CustomCamMode& mode) {
+    const HRESULT result =
+        CallFilter<ITransformControl>(m_pCamImgCustomTransformFilter, u"ImgCustomGetCamMode",
+                                      [&mode](ITransformControl& control) { return control.GetCamMode(mode); });
+    if (SUCCEEDED(result)) {
+        AppLog(u"%sCGraphManager::ImgCustomGetCamMode, CamMode: %d", kTagInfo, mode);
+    }
+    return result;
+}
+
+bool CGraphManager::NeedToChangeImgCustomCamMode() {
+    CustomCamMode mode = CustomCamMode::Normal;
+    const bool needed =
+        CanConnectCamImgCustomFilter() && SUCCEEDED(ImgCustomGetCamMode(mode)) && mode != CamModeFor(m_dwModeFlags);
+    if (needed) {
+        AppLog(u"%sCGraphManager::NeedToChangeImgCustomCamMode", kTagInfo);
+    }
+    return needed;
+}
+
+HRESULT CGraphManager::ProcessEXIFSetting(DWORD id, const ExifSettingParams& settings) {
+    return Traced(u"CGraphManager::ProcessEXIFSetting", [&] {
+        return IsCustomImageMode() ? SetPropertyImgCuctom(id, settings)
+                                   : SetPropertyViaIKsPropertySet(id, BytesOf(settings));
+    });
+}
+
+HRESULT CGraphManager::SetPropertyImgCuctom(DWORD id, const ExifSettingParams& settings) {
+    if (!m_pCamImgCustomTransformFilter) {
+        return Checked(E_POINTER, u"%sSetPropertyImgCuctom m_pCamImgCustomTransformFilter NULL");
+    }
+    ComPtr<ITransformControl> control;
+    if (const HRESULT result = m_pCamImgCustomTransformFilter.As(control); FAILED(result)) {
+        return Checked(result, u"%sSetPropertyImgCuctom QueryInterface(IID_ITransformControl)");
+    }
+    AppLog(u"%sSetPropertyImgCuctom Property %d", kTagInfo, id);
+    return id == CAMERA_EXIF_INFO ? control->SetExifSettings(settings) : S_OK;
+}
+
+HRESULT CGraphManager::ImgCustomSetThemeRes(ThemeResource* resource) {
+    return HandOver(m_pCamImgCustomTransformFilter, u"ImgCustomSetThemeRes", &IPicThemeControl::SetThemeResource,
+                    resource);
+}
+
+HRESULT CGraphManager::ImgCustomSetPanoramaRes(PanoramaResource* resource) {
+    return HandOver(m_pCamImgCustomTransformFilter, u"ImgCustomSetPanoramaRes", &IPanoramaControl::SetPanoramaResource,
+                    resource);
+}
+
+HRESULT CGraphManager::ImgCustomForceStopCapture() {
+    return CallFilter<ITransformControl>(m_pCamImgCustomTransformFilter, u"ImgCustomForceStopCapture",
+                                         [](ITransformControl& control) { return control.ForceStopCapture(); });
+}
+
+HRESULT CGraphManager::ImgCustomSetTempBuffer(std::span<BYTE> buffer) {
+    return CallFilter<ITransformControl>(
+        m_pCamImgCustomTransformFilter, u"ImgCustomSetTempBuffer",
+        [buffer](ITransformControl& control) { return control.SetTempBuffer(buffer.data()); });
+}

@@ -1,0 +1,184 @@
+// CDShowCamLayer: its life, the camera's and the streams'.
+#include "capture/layer/dshow_cam_layer.h"
+
+#include "capture/graph/graph_manager_qct.h"
+#include "capture/graph/step_log.h"
+
+namespace {
+
+struct GraphStep {
+    HRESULT (CGraphManager::*run)();
+    std::u16string_view name;
+};
+
+constexpr GraphStep kBuildSteps[] = {
+    {&CGraphManager::BuildPreviewGraph, u"BuildPreviewGraph"},
+    {&CGraphManager::BuildStillImageGraph, u"BuildStillImageGraph"},
+    {&CGraphManager::BuildVideoRecordGraph, u"BuildVideoRecordGraph"},
+};
+
+constexpr GraphStep kDestroySteps[] = {
+    {&CGraphManager::DestroyStillImageGraph, u"DestroyStillImageGraph"},
+    {&CGraphManager::DestroyVideoRecordGraph, u"DestroyVideoRecordGraph"},
+    {&CGraphManager::DestroyPreviewGraph, u"DestroyPreviewGraph"},
+    {&CGraphManager::DestroyGraph, u"DestroyGraph"},
+};
+
+bool Succeeded(HRESULT result, std::u16string_view operation, std::u16string_view step) {
+    if (FAILED(result)) {
+        AppLog(u"CDShowCamLayer::%s %s fail!", operation, step);
+    }
+    return SUCCEEDED(result);
+}
+
+}  // namespace
+
+CDShowCamLayer::CDShowCamLayer() = default;
+
+CDShowCamLayer::~CDShowCamLayer() {
+    CDShowCamLayer::Destroy();
+}
+
+/// Runs the work with the stream lock held, between an entry line and an exit line.
+template <typename Work>
+bool CDShowCamLayer::TracedOperation(std::u16string_view operation, Work work) {
+    const std::lock_guard lock(m_streamMutex);
+    AppLog(u"+CDShowCamLayer::%s, State:0x%x", operation, m_dwState);
+    const Stopwatch stopwatch;
+    const bool done = work();
+    AppLog(u"-CDShowCamLayer::%s, bRet: %d, Time: %d", operation, done, stopwatch.ElapsedMs());
+    return done;
+}
+
+bool CDShowCamLayer::Create(HWND owner, CamLayerCreateInfo* info) {
+    return TracedOperation(u"Create", [&] {
+        if (m_dwState != 0 || info == nullptr || info->dwType != CAM_LAYER_TYPE_DSHOW || !info->pGraphManager ||
+            FAILED(info->pGraphManager->CreateResource(owner))) {
+            return false;
+        }
+        m_hWnd = owner;
+        m_pGraphManager = std::move(info->pGraphManager);
+        m_dwState = kCreated;
+        return true;
+    });
+}
+
+void CDShowCamLayer::Destroy() {
+    const std::lock_guard lock(m_streamMutex);
+    AppLog(u"+CDShowCamLayer::Destroy, State: 0x%x", m_dwState);
+    const Stopwatch stopwatch;
+    if (Is(kRunning)) {
+        EndCam();
+    }
+    if (Is(kInitialised)) {
+        DeInitCam();
+    }
+    m_dwState = 0;
+    if (m_pGraphManager) {
+        m_pGraphManager->DestroyResource();
+        m_pGraphManager.reset();
+    }
+    m_hWnd = nullptr;
+    SetBackLightDEF();
+    AppLog(u"-CDShowCamLayer::Destroy  Time: %d", stopwatch.ElapsedMs());
+}
+
+bool CDShowCamLayer::InitCam(CameraModule camera) {
+    return TracedOperation(u"InitCam", [&] {
+        if (!Is(kCreated)) {
+            return false;
+        }
+        if (CloseOpenCamera() && BuildGraphs(camera)) {
+            m_dwState |= kInitialised;
+            return true;
+        }
+        DestroyGraphs();
+        return false;
+    });
+}
+
+bool CDShowCamLayer::CloseOpenCamera() {
+    if (!Is(kInitialised)) {
+        return true;
+    }
+    AppLog(u"+CDShowCamLayer::InitCam second times!!");
+    const bool ended = !Is(kRunning) || EndCam();
+    return DeInitCam() && ended;
+}
+
+bool CDShowCamLayer::BuildGraphs(CameraModule camera) {
+    return Succeeded(m_pGraphManager->CreateGraph(m_hWnd, camera), u"InitCam", u"CreateGraph") &&
+           std::ranges::all_of(kBuildSteps, [this](const GraphStep& step) {
+               return Succeeded(std::invoke(step.run, *m_pGraphManager), u"InitCam", step.name);
+           });
+}
+
+void CDShowCamLayer::DestroyGraphs() {
+    m_pGraphManager->DisConnectAllCameraGraph();
+    for (const GraphStep& step : kDestroySteps) {
+        Succeeded(std::invoke(step.run, *m_pGraphManager), u"DeInitCam", step.name);
+    }
+}
+
+bool CDShowCamLayer::DeInitCam() {
+    return TracedOperation(u"DeInitCam", [&] {
+        if (!Is(kCreated)) {
+            return false;
+        }
+        if (Is(kRunning)) {
+            EndCam();
+        }
+        if (Is(kInitialised)) {
+            DestroyGraphs();
+            m_dwState &= ~kInitialised;
+        } else {
+            AppLog(u"%sDidn't call InitCam before, do nothing", kTagInfo);
+        }
+        return true;
+    });
+}
+
+bool CDShowCamLayer::BeginCam(const CamMiddleLayerParams& params) {
+    return TracedOperation(u"BeginCam", [&] {
+        if (!Is(kCreated | kInitialised)) {
+            return false;
+        }
+        if (Is(kRunning)) {
+            AppLog(u"%sHave called BeginCam, do nothing", kTagInfo);
+            return true;
+        }
+        if (FAILED(m_pGraphManager->ProcessCamMiddleLayerParams(params))) {
+            AppLog(u"%sCDShowCamLayer::BeginCam, Wrong params", kTagFail);
+            return false;
+        }
+        if (!Succeeded(m_pGraphManager->ProcessRunGraph(), u"BeginCam", u"RunGraph")) {
+            return false;
+        }
+        m_dwState |= kRunning;
+        return true;
+    });
+}
+
+bool CDShowCamLayer::EndCam() {
+    return TracedOperation(u"EndCam", [&] {
+        if (!Is(kCreated | kInitialised)) {
+            return false;
+        }
+        if (!Is(kRunning)) {
+            AppLog(u"%sDidn't call BeginCam before, do nothing", kTagInfo);
+            return true;
+        }
+        // The graph manager is idle after a failed stop too.
+        const HRESULT result = m_pGraphManager->ProcessStopGraph();
+        m_dwState &= ~kRunning;
+        return Succeeded(result, u"EndCam", u"StopGraph");
+    });
+}
+
+bool CDShowCamLayerQct::Create(HWND owner, CamLayerCreateInfo* /*info*/) {
+    if (!owner) {
+        return false;
+    }
+    CamLayerCreateInfo own{CAM_LAYER_TYPE_DSHOW, std::make_unique<CGraphManagerQct>()};
+    return CDShowCamLayer::Create(owner, &own);
+}
