@@ -61,6 +61,9 @@ private:
     mutable std::u16string m_message;  ///< Empty until it is asked for.
 };
 
+/// The id's text, or that of IDS_ERR_UNKNOWN when it has none.
+std::u16string LoadErrorText(UINT id);
+
 [[noreturn]] void ThrowError(const CError& error);
 [[noreturn]] void ThrowError(UINT id, ErrorOrigin origin = {});
 /// Passes on the error that the thread's innermost frame holds. Returns when there is none.
@@ -96,8 +99,8 @@ public:
     const std::optional<CError>& Error() const { return m_error; }
 
 private:
-    friend void PushExceptionFrame(ExceptionFrame& frame);
-    friend void ExceptionFrameCleanup(ExceptionFrame& frame);
+    void PushExceptionFrame();
+    void PopExceptionFrame();
 
     ExceptionFrame* m_previous = nullptr;
     std::optional<CError> m_error;
@@ -109,4 +112,14 @@ template <typename Body>
     ExceptionFrame frame;
     frame.Try(std::forward<Body>(body));
     return frame.Error();
+}
+
+/// Gives what the allocation gives; when memory is short, throws IDS_ERR_OUT_OF_MEMORY with that origin.
+template <typename Allocation>
+decltype(auto) AllocateOrThrow(ErrorOrigin origin, Allocation allocate) {
+    try {
+        return allocate();
+    } catch (const std::bad_alloc&) {
+        ThrowError(IDS_ERR_OUT_OF_MEMORY, origin);
+    }
 }

@@ -63,6 +63,7 @@ DWORD RegCreateKeyEx(const RegKey& parent, std::u16string_view subKey, RegKey& o
 DWORD RegDeleteKey(const RegKey& parent, std::u16string_view subKey);
 
 DWORD RegQueryValueEx(const RegKey& key, std::u16string_view name, RegValue& value);
+/// Makes the key where it is missing.
 DWORD RegSetValueEx(const RegKey& key, std::u16string_view name, const RegValue& value);
 DWORD RegDeleteValue(const RegKey& key, std::u16string_view name);
 
