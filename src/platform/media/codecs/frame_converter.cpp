@@ -91,6 +91,20 @@ void UnpackRgb(const ConstPlane& from, ColorFormat format, const Plane& argb) {
     unpack(from.data, from.stride, argb.data, argb.stride, from.size.cx, from.size.cy);
 }
 
+/// The scaler rounds down, and so does packing, which together would darken a 16-bit picture by a whole step. A value
+/// in the middle of its step survives both.
+void CentreInSteps(const Plane& argb, ColorFormat format) {
+    const std::array<BYTE, kArgbBytes> steps{8, BYTE(format == ColorFormat::Rgb565 ? 4 : 8), 8, 1};
+    for (int y = 0; y < argb.size.cy; ++y) {
+        BYTE* const end = argb.Row(y) + argb.RowBytes();
+        for (BYTE* pixel = argb.Row(y); pixel != end; pixel += kArgbBytes) {
+            for (int channel = 0; channel < kArgbBytes; ++channel) {
+                pixel[channel] = static_cast<BYTE>((pixel[channel] & -steps[channel]) | steps[channel] / 2);
+            }
+        }
+    }
+}
+
 void PackRgb(const ConstPlane& argb, const Frame& target) {
     const auto pack = target.format == ColorFormat::Rgb888   ? libyuv::ARGBToRGB24
                       : target.format == ColorFormat::Rgb565 ? libyuv::ARGBToRGB565
@@ -205,6 +219,10 @@ void ConvertFromRgb(const ConstFrame& source, const RECT& region, const Frame& t
     WorkPlane memory[2];
     const Plane unpacked = memory[0].Allocate(cropped.size, kArgbBytes);
     UnpackRgb(cropped, source.format, unpacked);
+    if (IsOfFamily(source.format, ColorFamily::Rgb16) && IsOfFamily(target.format, ColorFamily::Rgb16) &&
+        TurnedSize(cropped.size, rotation) != target.size) {
+        CentreInSteps(unpacked, source.format);
+    }
     const ConstPlane argb = Transformed(unpacked, target.size, rotation, memory[1]);
     if (IsRgb(target.format)) {
         PackRgb(argb, target);
