@@ -83,9 +83,11 @@ protected:
     DDPIXELFORMAT FillPixelFormat(SurfaceFormat format);
     SurfaceFormat GetFormat() const { return m_format; }
 
+    /// Restores the surface if it is lost. False only when there is none.
+    bool PrepareForUse();
+
 private:
     DDSURFACEDESC Describe() const;
-    void RestoreIfLost();
     DDResult FillThroughGdi(const RECT& area, COLORREF color);
 
     IDirectDrawSurface* m_pSurface = nullptr;
@@ -114,9 +116,8 @@ public:
                                   RasterOperation operation, COLORREF key, int alpha);
 
 private:
-    bool IsUsable() const { return GetObject() != nullptr && m_pDestSurface != nullptr; }
     void RestoreDestinationIfLost();
-    void RestoreBothIfLost();
+    bool PrepareBothForUse();
 
     CDDSurface* m_pDestSurface = nullptr;
     WORD m_wAlpha = kOpaque;

@@ -42,12 +42,11 @@ public:
 private:
     bool FillWithKey(COLORREF key, HDC dc);
     MdpSurfaceDesc Describe(DWORD id, COLORREF key, int alpha) const;
-    bool ShowWithAlpha(int alpha);
 
     mutable std::recursive_mutex m_lock;
     MdpSurfaceDesc m_description;
     HMDP m_hService;
-    HMDPSURFACE m_hSurface;
+    HMDPSURFACE m_hSurface;  ///< Exists only while the service and the bitmap do.
     DibBuffer m_bitmap;
     SIZE m_size;
     int m_nBitsPerPixel = 0;

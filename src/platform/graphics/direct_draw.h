@@ -116,8 +116,8 @@ struct IDirectDrawSurface : IUnknown {
     virtual HRESULT Blt(const std::optional<RECT>& to, IDirectDrawSurface* source, const std::optional<RECT>& from,
                         DWORD flags, const DDBLTFX& effects) = 0;
 
-    /// Shows an overlay's pixels as they are now, or hides it. It keeps the key and alpha of an earlier call that
-    /// gave `effects` when this one gives none.
+    /// Shows an overlay's pixels as they are now, or hides it. Without `effects` it keeps its place, key and
+    /// alpha.
     virtual HRESULT UpdateOverlay(const std::optional<RECT>& from, IDirectDrawSurface& destination,
                                   const std::optional<RECT>& to, DWORD flags,
                                   const std::optional<DDOVERLAYFX>& effects) = 0;

@@ -1,0 +1,48 @@
+#include "platform/host/desktop_module.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+
+#include "platform/core/phone_folder.h"
+#include "platform/host/headless.h"
+
+namespace platform::host {
+namespace {
+
+/// The module is never unloaded: the threads of a sound server's library may outlive their last user.
+const DesktopModule* Load() {
+    void* library = dlopen((LibraryFolder() / kDesktopModuleFile).c_str(), RTLD_LAZY);
+    const void* module = library != nullptr ? dlsym(library, kDesktopModuleSymbol) : nullptr;
+    if (module == nullptr) {
+        std::fprintf(stderr, "Cannot use the desktop: %s\n", dlerror());
+    }
+    return static_cast<const DesktopModule*>(module);
+}
+
+const DesktopModule* Module() {
+    if (IsHeadless()) {
+        return nullptr;
+    }
+    static const DesktopModule* const module = Load();
+    return module;
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopWindow> OpenDesktopWindow(const char* title, SIZE pictureSize) {
+    const DesktopModule* module = Module();
+    return module != nullptr ? module->openWindow(title, pictureSize) : nullptr;
+}
+
+std::unique_ptr<Loudspeaker> OpenLoudspeaker(const PcmFormat& format) {
+    const DesktopModule* module = Module();
+    return module != nullptr ? module->openLoudspeaker(format) : nullptr;
+}
+
+std::unique_ptr<Microphone> OpenMicrophone(const PcmFormat& format) {
+    const DesktopModule* module = Module();
+    return module != nullptr ? module->openMicrophone(format) : nullptr;
+}
+
+}  // namespace platform::host
