@@ -61,7 +61,7 @@ private:
     CornerCopies m_firstCopies;
     CornerCopies m_cycleCopies;
 
-    /// Guards the fields below and the overlay against the play's thread.
+    /// Guards the fields below, the frame's pixels and the overlay against the play's thread.
     mutable std::recursive_mutex m_lock;
     bool m_bDrawn = false;
     Placement m_placement;
