@@ -14,6 +14,11 @@ set(OMBRIX_FACTORY_FILES ${OMBRIX_SHARE_DIR}/factory/files)
 # Records are filled with designated initialisers that leave the other fields zero.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
+# When optimising, GCC 12 sees overlapping copies in a plain "a" + std::string.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
+
 set(OMBRIX_SANITIZERS "" CACHE STRING "Comma-separated list for -fsanitize=")
 if(OMBRIX_SANITIZERS)
   add_compile_options(-fsanitize=${OMBRIX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
