@@ -6,12 +6,12 @@ enum OsdCommand {
     // Every control
     OSDCMD_SHOW = 15,  ///< a: whether to.
     OSDCMD_IS_VISIBLE = 16,
-    OSDCMD_SET_POS0 = 21,  ///< (a, b): the portrait position.
-    OSDCMD_SET_POS1 = 22,  ///< (a, b): the landscape position.
-    OSDCMD_SET_POS2 = 23,  ///< (a, b): the upside-down position.
+    OSDCMD_SET_POS0 = 21,     ///< (a, b): the portrait position.
+    OSDCMD_SET_POS1 = 22,     ///< (a, b): the landscape position.
+    OSDCMD_SET_POS2 = 23,     ///< (a, b): the upside-down position.
     OSDCMD_RESTORE_POS = 26,  ///< Undoes the last setting of each position.
-    OSDCMD_SHIFT = 45,  ///< By (a, b), as the landscape screen is seen.
-    OSDCMD_UNSHIFT = 46,  ///< Undoes the last shift.
+    OSDCMD_SHIFT = 45,        ///< By (a, b), as the landscape screen is seen.
+    OSDCMD_UNSHIFT = 46,      ///< Undoes the last shift.
     OSDCMD_GET_X = 52,
     OSDCMD_GET_Y = 53,
     OSDCMD_SET_XY = 54,  ///< (a, b): the position in use. Does not repaint.

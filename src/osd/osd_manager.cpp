@@ -226,8 +226,9 @@ bool COsdMgr::RouteMouse(MouseEvent event, POINT point) {
     point = CamGFunc::RotatePointByOrientation(first.GetScreenSize(), point, first.GetScreenRotation());
     const bool moves = event == MouseEvent::Move;
     const auto offer = [&](COsdControl& control) {
-        return moves ? control.OnMouseMove(point)
-                     : event == MouseEvent::Down ? control.OnMouseDown(point) : control.OnMouseUp(point);
+        return moves                       ? control.OnMouseMove(point)
+               : event == MouseEvent::Down ? control.OnMouseDown(point)
+                                           : control.OnMouseUp(point);
     };
 
     if (COsdControl* captured = m_pCaptured; captured != nullptr && !captured->IsHidden() && captured->IsCaptured()) {

@@ -16,14 +16,14 @@ inline constexpr UINT IDP_EXIT = 1200;
 inline constexpr UINT IDP_SELFTIMER_STATUS = 1202;  ///< SelfTimerFrame.
 inline constexpr UINT IDP_ALBUM = 1205;
 inline constexpr UINT IDP_REC_INDICATOR = 1209;
-inline constexpr UINT IDP_FLASH = 1211;  ///< FlashFrame.
+inline constexpr UINT IDP_FLASH = 1211;          ///< FlashFrame.
 inline constexpr UINT IDP_CAMERA_STATUS = 1212;  ///< CameraFrame.
-inline constexpr UINT IDP_CAPTURE_MODE = 1214;  ///< ModeFrame.
+inline constexpr UINT IDP_CAPTURE_MODE = 1214;   ///< ModeFrame.
 inline constexpr UINT IDP_ZOOM_IN = 1217;
 inline constexpr UINT IDP_ZOOM_OUT = 1218;
 inline constexpr UINT IDP_NEXT_TEMPLATE = 1222;
 inline constexpr UINT IDP_STOP_SERIES = 1223;
-inline constexpr UINT IDP_GPS = 1248;  ///< GpsFrame.
+inline constexpr UINT IDP_GPS = 1248;       ///< GpsFrame.
 inline constexpr UINT IDP_AF_FRAME = 1504;  ///< FocusFrame.
 inline constexpr UINT IDP_NO_SOUND = 1514;
 inline constexpr UINT IDP_REC_BAR = 1529;
@@ -52,7 +52,7 @@ inline constexpr UINT IDP_PLAY = 1584;
 // The control panels
 inline constexpr UINT IDP_PANEL_WHITE_BALANCE = 1201;  ///< WhiteBalanceFrame.
 inline constexpr UINT IDP_PANEL_MENU = 1207;
-inline constexpr UINT IDP_PANEL_STORAGE = 1208;  ///< StorageFrame.
+inline constexpr UINT IDP_PANEL_STORAGE = 1208;    ///< StorageFrame.
 inline constexpr UINT IDP_PANEL_SELFTIMER = 1251;  ///< SelfTimerFrame.
 inline constexpr UINT IDP_PANEL_BRIGHTNESS = 1292;
 inline constexpr UINT IDP_PANEL_PHOTO = 1535;
@@ -77,7 +77,7 @@ inline constexpr UINT IDP_EV_STEP = 1293;  ///< EvStepFrame.
 inline constexpr UINT IDP_RADIO_MARK = 1227;
 inline constexpr UINT IDP_MSGBOX_FRAME = 1295;
 inline constexpr UINT IDP_MSGBOX_ROW = 1297;
-inline constexpr UINT IDP_BUTTON = 1527;  ///< ButtonFrame.
+inline constexpr UINT IDP_BUTTON = 1527;      ///< ButtonFrame.
 inline constexpr UINT IDP_CHECK_MARK = 1551;  ///< CheckFrame.
 inline constexpr UINT IDP_COMBO_FIRST_ROW = 1596;
 inline constexpr UINT IDP_COMBO_MIDDLE_ROW = 1597;
@@ -90,7 +90,7 @@ inline constexpr UINT IDP_COMBO_LAST_PICKED = 1603;
 inline constexpr UINT IDP_COMBO_FIRST_PICKED = 1604;
 inline constexpr UINT IDP_COMBO_MIDDLE_PICKED = 1605;
 inline constexpr UINT IDP_COMBO_CLOSED = 1606;  ///< DropButtonFrame.
-inline constexpr UINT IDP_COMBO_OPEN = 1607;  ///< DropButtonFrame.
+inline constexpr UINT IDP_COMBO_OPEN = 1607;    ///< DropButtonFrame.
 
 // The settings menu
 inline constexpr UINT IDP_MENU_CLOSE_ABOUT = 1450;
@@ -119,6 +119,7 @@ enum class CheckFrame { Unchecked, Checked, UncheckedDisabled, CheckedDisabled }
 
 constexpr ModeFrame ModeFrameOf(ProfileType type) {
     using enum ModeFrame;
-    constexpr ModeFrame kByType[] = {Photo, Video, Theme, Contact, MmsVideo, Panorama, Burst, Sport, GpsPhoto, VideoShare};
+    constexpr ModeFrame kByType[] = {Photo,    Video, Theme, Contact,  MmsVideo,
+                                     Panorama, Burst, Sport, GpsPhoto, VideoShare};
     return type <= ProfileType::Last ? kByType[static_cast<DWORD>(type)] : Photo;
 }

@@ -45,8 +45,8 @@ void DrawDashedOutline(HDC dc, const RECT& rect) {
     SelectObject(dc, pen.Get());
     SetBkMode(dc, TRANSPARENT);
     MoveToEx(dc, rect.TopLeft());
-    for (const POINT corner : {POINT{rect.right, rect.top}, POINT{rect.right, rect.bottom},
-                               POINT{rect.left, rect.bottom}, rect.TopLeft()}) {
+    for (const POINT corner :
+         {POINT{rect.right, rect.top}, POINT{rect.right, rect.bottom}, POINT{rect.left, rect.bottom}, rect.TopLeft()}) {
         LineTo(dc, corner);
     }
 }
@@ -105,7 +105,8 @@ void CSelectFocus::ResetToCentre(bool apply, bool animate) {
 
 void CSelectFocus::MoveFocusPoint(POINT wanted, bool apply, Placement placement, bool animate) {
     const POINT old = m_point;
-    const bool allowed = placement == Placement::Clamp ? ClampTo(m_active, wanted) == wanted : m_active.Contains(wanted);
+    const bool allowed =
+        placement == Placement::Clamp ? ClampTo(m_active, wanted) == wanted : m_active.Contains(wanted);
     if (allowed || placement == Placement::Clamp) {
         m_point = ClampTo(m_active, wanted);
     }

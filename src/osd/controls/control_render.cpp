@@ -71,7 +71,8 @@ bool COsdControl::Render(OsdDrawContext& context, const Cells& cells) {
     const std::vector<Block> blocks = turned ? TurnedBlocks(cells, context.updateRect)
                                              : std::vector<Block>{{{}, RECT::At(GetPlacement().TopLeft(), composed)}};
     for (const Block& block : blocks) {
-        TransparentImage(target, block.to, (turned ? scratch : work).Get(), RECT::At(block.from, block.to.Size()), *key);
+        TransparentImage(target, block.to, (turned ? scratch : work).Get(), RECT::At(block.from, block.to.Size()),
+                         *key);
     }
     if (hasAlpha && !m_bAlphaFirst) {
         for (const Block& block : blocks) {

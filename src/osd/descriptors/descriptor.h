@@ -21,10 +21,14 @@ struct OsdPositions {
     POINT upsideDown;  ///< The portrait position turned half around; zero until the layout computes it.
 
     constexpr const POINT& operator[](OsdCoordinates type) const {
-        return type == OsdCoordinates::UpsideDown ? upsideDown : type == OsdCoordinates::Landscape ? landscape : portrait;
+        return type == OsdCoordinates::UpsideDown  ? upsideDown
+               : type == OsdCoordinates::Landscape ? landscape
+                                                   : portrait;
     }
     constexpr POINT& operator[](OsdCoordinates type) {
-        return type == OsdCoordinates::UpsideDown ? upsideDown : type == OsdCoordinates::Landscape ? landscape : portrait;
+        return type == OsdCoordinates::UpsideDown  ? upsideDown
+               : type == OsdCoordinates::Landscape ? landscape
+                                                   : portrait;
     }
 };
 
@@ -83,8 +87,8 @@ struct OsdIconDesc {
     int stateCount = 1;
     COLORREF colorToReplace = kWhite;
     COLORREF replacementColor = kNoReplacement;  ///< The layout turns any other value into the OSD colour.
-    UINT mirrorId = 0;   ///< An earlier icon of the set that is pressed and released with this second-layer one.
-    bool loaded = false;  ///< Takes its picture when it is created, and not from the loading thread.
+    UINT mirrorId = 0;        ///< An earlier icon of the set that is pressed and released with this second-layer one.
+    bool loaded = false;      ///< Takes its picture when it is created, and not from the loading thread.
     bool alphaFirst = false;  ///< On a 32-bit target, is made opaque before it is copied there and not after.
 };
 
