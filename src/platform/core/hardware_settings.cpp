@@ -37,12 +37,12 @@ std::optional<std::array<Number, kCount>> ParseNumbers(std::string_view list) {
     return numbers;
 }
 
-template <auto kField>
+template <auto kField, typename Choice = std::remove_reference_t<decltype(HardwareState().*kField)>>
 bool ApplyChoice(const Setting& setting, std::string_view value, HardwareState& state) {
     std::string_view words = setting.values;
     for (int index = 0; !words.empty(); ++index) {
         if (TakeItem(words, '|') == value) {
-            state.*kField = static_cast<std::remove_reference_t<decltype(state.*kField)>>(index);
+            state.*kField = static_cast<Choice>(index);
             return true;
         }
     }
@@ -91,6 +91,11 @@ bool ApplyFreeMemory(const Setting&, std::string_view value, HardwareState& stat
     return bytes.has_value();
 }
 
+bool ApplyAbsentPart(const Setting& setting, std::string_view value, HardwareState& state) {
+    state.absentPart.reset();
+    return value == "none" || ApplyChoice<&HardwareState::absentPart, Part>(setting, value, state);
+}
+
 constexpr Setting kSettings[] = {
     {"light", "bright|low", ApplyChoice<&HardwareState::light>},
     {"focus", "ok|fail", ApplyChoice<&HardwareState::focus>},
@@ -102,6 +107,11 @@ constexpr Setting kSettings[] = {
     {"free-space", "BYTES|host", ApplyFreeSpace},
     {"free-memory", "BYTES", ApplyFreeMemory},
     {"fault", "none|no-camera|lost-frame|write", ApplyChoice<&HardwareState::fault>},
+    {"absent", "keypad|led|backlight|wave|sensor|gps|battery|mail|none", ApplyAbsentPart},
+    {"gps-service", "off|on", ApplyChoice<&HardwareState::gpsServiceOn>},
+    {"headset", "off|on", ApplyChoice<&HardwareState::headset>},
+    {"mail", "ok|fail", ApplyChoice<&HardwareState::mailFails>},
+    {"upload", "ok|fail", ApplyChoice<&HardwareState::uploadFails>},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // "KBD1:", the keyboard driver, from which a program can claim keys.
 //
-// The driver hands a claimed key to its claimant by the event "GetFromKeyEvent_<id>", whose data is a KeyEventData, and
-// awaits "SendBackToKeyEvent_<id>". An answer with the data kKeyTaken keeps the key from the rest of the phone.
+// Before a claimed key reaches a window of its claimant, the driver signals the event "GetFromKeyEvent_<id>", whose
+// data is a KeyEventData, and awaits "SendBackToKeyEvent_<id>", whose data is kKeyTaken when the claimant takes the
+// key.
 #pragma once
 
 #include <string>
@@ -42,8 +43,5 @@ namespace platform {
 
 std::unique_ptr<Device> OpenKeypad();
 inline const DeviceRegistration kKeypad{kKeypadName, OpenKeypad};
-
-/// Hands a key to the program that has claimed it, if any. True when that program took it.
-bool OfferKeyToClaimant(KeyEventData key);
 
 }  // namespace platform

@@ -1,7 +1,6 @@
-// The messaging service. Call it on a thread that has windows; nothing leaves the machine.
+// The messaging service. Nothing leaves the machine.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>

@@ -17,7 +17,10 @@ struct SYSTEM_POWER_STATUS_EX2 {
 /// None when the battery driver is absent.
 std::optional<SYSTEM_POWER_STATUS_EX2> GetSystemPowerStatusEx2();
 
-/// Tell the power manager and the shell that the phone is in use.
+inline constexpr std::u16string_view kSystemIdleTimerEvent = u"PowerManager/SystemIdleTimerReset";
+inline constexpr std::u16string_view kShellIdleTimerEvent = u"Shell/IdleTimerReset";
+
+/// Tell whoever waits for these events that the phone is in use. The phone itself sleeps only when it is told to.
 void SystemIdleTimerReset();
 void SHIdleTimerReset();
 

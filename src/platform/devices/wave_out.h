@@ -77,3 +77,7 @@ MMRESULT waveOutMessage(UINT device, UINT message, DWORD parameter1, DWORD param
 inline constexpr std::u16string_view kShellOverridesKey = u"ControlPanel\\Notifications\\ShellOverrides";
 inline constexpr std::u16string_view kShellOverrideValue = u"Mode";
 enum ShellOverride : DWORD { SHELL_OVERRIDE_NONE = 0, SHELL_OVERRIDE_VIBRATE = 1, SHELL_OVERRIDE_SILENT = 2 };
+
+constexpr bool IsSilencing(DWORD shellOverride) {
+    return shellOverride == SHELL_OVERRIDE_VIBRATE || shellOverride == SHELL_OVERRIDE_SILENT;
+}

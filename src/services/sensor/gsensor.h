@@ -66,6 +66,7 @@ private:
     platform::Subscription m_notification;
     bool m_bServiceSignalled = false;
     bool m_bFirstOpen = true;
+    bool m_bAlwaysSteady = false;  ///< Open told the camera so, in place of watching.
     std::atomic<DWORD> m_dwEnableRotate = 1;
     UniqueHandle m_hSensor;
     UniqueHandle m_hStopEvent;

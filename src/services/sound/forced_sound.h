@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/core/types.h"
+#include "platform/core/handle.h"
 
 struct FesSettings {
     bool enabled = false;
@@ -12,6 +12,9 @@ struct FesSettings {
 
 /// From "\Windows\FES.ini" and the registry.
 FesSettings ReadFesSettings();
+
+/// None on a phone without the driver.
+UniqueHandle OpenForcedSoundDriver();
 
 /// Tells the wave driver that a forced sound is about to come through the wave output.
 bool FesNotifyWaveDriver();

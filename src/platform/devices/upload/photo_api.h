@@ -1,9 +1,8 @@
 // The PhotoAPI upload library. The registry names its file; uploads land in "\Uploads". Any thread may call.
 //
-// The exports are declared as functions for their types only: they are reached through GetProcAddress.
+// The library may be absent, so its functions are reached through GetProcAddress.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

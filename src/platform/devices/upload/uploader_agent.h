@@ -10,7 +10,7 @@
 inline constexpr std::u16string_view kUploaderAgentLibrary = u"OmbrixUploaderAgent.dll";
 
 enum UploadStatus : DWORD {
-    UPLOAD_STATUS_PENDING = 1,  ///< Waiting for its turn, or for another try after a failure.
+    UPLOAD_STATUS_PENDING = 1,  ///< Not under way: the upload has failed and is left to the user.
     UPLOAD_STATUS_UPLOADING = 2,
     UPLOAD_STATUS_UPLOADED = 4,
 };
