@@ -1,6 +1,7 @@
 // `phone set`: the shell's settings here, and the hardware's through their own table.
 #include "phone/commands.h"
 #include "platform/core/hardware.h"
+#include "platform/devices/hardware_events.h"
 #include "platform/window/display.h"
 #include "platform/window/shell.h"
 #include "platform/window/window.h"
@@ -46,7 +47,7 @@ void Set(Arguments arguments) {
     const auto* setting = std::ranges::find(kShellSettings, name, &ShellSetting::name);
     if (setting != std::end(kShellSettings)) {
         setting->apply(value);
-    } else if (!platform::SetHardware(name, value)) {
+    } else if (!platform::ApplyHardwareSetting(name, value)) {
         throw WrongUsage("\"" + name + " " + value + "\" is none of the settings that phone --help lists");
     }
 }
