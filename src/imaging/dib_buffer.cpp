@@ -10,9 +10,10 @@ namespace {
 constexpr int kRowAlignmentPixels = 4;
 constexpr int kDepths[] = {15, 16, 24, 32};
 
-bool HasSize(const DibBuffer& buffer, SIZE size) {
+bool HasShape(const DibBuffer& buffer, SIZE size, int depth) {
     const auto description = GetObject(buffer.Get());
-    return description && description->Size() == SIZE{size.cx + buffer.rowPad, size.cy};
+    return description && description->Size() == SIZE{size.cx + buffer.rowPad, size.cy} &&
+           description->bmBitsPixel == depth;
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ bool CreateDIBBuffer(SIZE size, DibBuffer& buffer, int bitsPerPixel, bool clear)
     if (size.cx <= 0 || size.cy <= 0 || std::ranges::count(kDepths, bitsPerPixel) == 0) {
         return false;
     }
-    if (HasSize(buffer, size)) {
+    const int depth = std::max(bitsPerPixel, 16);
+    if (HasShape(buffer, size, depth)) {
         if (clear) {
             std::ranges::fill(buffer.bits, 0);
         }
@@ -40,7 +42,7 @@ bool CreateDIBBuffer(SIZE size, DibBuffer& buffer, int bitsPerPixel, bool clear)
     }
     buffer = {};
     const int rowPad = (kRowAlignmentPixels - size.cx % kRowAlignmentPixels) % kRowAlignmentPixels;
-    DibSection section = CreateDIBSection({size.cx + rowPad, size.cy}, std::max(bitsPerPixel, 16));
+    DibSection section = CreateDIBSection({size.cx + rowPad, size.cy}, depth);
     if (!section) {
         return false;
     }

@@ -33,7 +33,7 @@ int RGBBitcountPerPixelInDC(HDC dc);
 
 namespace CamGFunc {
 
-/// Gives `buffer` a bitmap of 15 (stored as 16), 16, 24 or 32 bits a pixel. One that already has the size is kept.
+/// Gives `buffer` a bitmap of 15 (stored as 16), 16, 24 or 32 bits a pixel. One of that size and depth is kept.
 bool CreateDIBBuffer(SIZE size, DibBuffer& buffer, int bitsPerPixel, bool clear);
 
 /// Whether there was a bitmap to free.

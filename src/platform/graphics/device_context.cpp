@@ -1,5 +1,6 @@
 #include "platform/graphics/device_context.h"
 
+#include "platform/core/immortal.h"
 #include "platform/graphics/internal/objects.h"
 #include "platform/graphics/internal/screen.h"
 
@@ -19,13 +20,16 @@ platform::Selected<ObjectHandle, Object> AddStockObject(platform::HandleTable<Ob
 }
 
 /// What a new context starts with.
+struct Stock : DrawingState {
+    Stock() {
+        bitmap = AddStockObject(Objects().bitmaps, Pixmap({1, 1}, platform::kScreenDepth));
+        pen = AddStockObject(Objects().pens, platform::Pen{});
+        font = AddStockObject(Objects().fonts, platform::Font{});
+    }
+};
+
 const DrawingState& StockState() {
-    static const auto& state = *new DrawingState{
-        .bitmap = AddStockObject(Objects().bitmaps, Pixmap({1, 1}, platform::kScreenDepth)),
-        .pen = AddStockObject(Objects().pens, platform::Pen{}),
-        .font = AddStockObject(Objects().fonts, platform::Font{}),
-    };
-    return state;
+    return platform::Immortal<Stock>();
 }
 
 template <typename ObjectHandle, typename Object>

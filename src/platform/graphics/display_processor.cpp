@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/immortal.h"
 #include "platform/graphics/internal/objects.h"
 #include "platform/graphics/internal/screen.h"
 
@@ -15,8 +16,7 @@ namespace {
 using Service = platform::HandleTable<HMDPSURFACE, PlaneSlot>;
 
 platform::HandleTable<HMDP, Service>& Services() {
-    static auto& services = *new platform::HandleTable<HMDP, Service>;  // Outlives the application's static layer.
-    return services;
+    return platform::Immortal<platform::HandleTable<HMDP, Service>>();
 }
 
 int DepthOf(const MdpSurfaceDesc& description) {

@@ -2,8 +2,9 @@
 
 #include <dlfcn.h>
 
-#include <cstdio>
+#include <string>
 
+#include "platform/core/debug_output.h"
 #include "platform/core/phone_folder.h"
 #include "platform/host/headless.h"
 
@@ -15,7 +16,7 @@ const DesktopModule* Load() {
     void* library = dlopen((LibraryFolder() / kDesktopModuleFile).c_str(), RTLD_LAZY);
     const void* module = library != nullptr ? dlsym(library, kDesktopModuleSymbol) : nullptr;
     if (module == nullptr) {
-        std::fprintf(stderr, "Cannot use the desktop: %s\n", dlerror());
+        TellUser(std::string("cannot use the desktop: ") + dlerror());
     }
     return static_cast<const DesktopModule*>(module);
 }

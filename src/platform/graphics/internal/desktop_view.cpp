@@ -1,8 +1,8 @@
 #include "platform/graphics/internal/desktop_view.h"
 
-#include <cstdio>
 #include <utility>
 
+#include "platform/core/debug_output.h"
 #include "platform/core/phone_folder.h"
 #include "platform/core/scope_exit.h"
 #include "platform/graphics/internal/compositor.h"
@@ -68,11 +68,11 @@ void DesktopView::Run() {
     if (!WaitForProgramWindow()) {
         return;
     }
-    std::fprintf(stderr, "The phone's files are in %s\n", FilesFolder().c_str());
+    TellUser("the phone's files are in " + FilesFolder().string());
     if (const auto window = host::OpenDesktopWindow(kTitle, kViewSize)) {
         Serve(*window);
     } else {
-        std::fputs("There is no display: running headless.\n", stderr);
+        TellUser("there is no display, so the phone runs headless");
     }
 }
 

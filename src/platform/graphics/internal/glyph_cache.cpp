@@ -5,10 +5,11 @@
 
 #include <cmath>
 #include <map>
-#include <memory>
 #include <span>
 #include <string>
 #include <tuple>
+
+#include "platform/core/immortal.h"
 
 namespace platform {
 namespace {
@@ -55,14 +56,13 @@ double EmPixels(FT_Face face, LONG height) {
 
 GlyphCache* GlyphCache::For(const LOGFONT& font) {
     using Key = std::tuple<FT_Face, LONG, LONG, bool>;
-    static auto& library = *new Library;
-    static auto& caches = *new std::map<Key, GlyphCache>;
+    auto& caches = Immortal<std::map<Key, GlyphCache>>();
 
     if (font.lfHeight < -kLargestSize || font.lfHeight > kLargestSize || font.lfWidth < 0 ||
         font.lfWidth > kLargestSize) {
         return nullptr;
     }
-    const FT_Face face = library.Face(FileOf(font));
+    const FT_Face face = Immortal<Library>().Face(FileOf(font));
     if (face == nullptr) {
         return nullptr;
     }

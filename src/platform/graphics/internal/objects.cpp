@@ -2,20 +2,18 @@
 
 #include <atomic>
 
+#include "platform/core/immortal.h"
 #include "platform/graphics/internal/screen.h"
 
 namespace platform {
 
-// These are never destroyed: the application's static objects still release bitmaps at exit.
-
 std::unique_lock<std::recursive_mutex> LockGraphics() {
-    static auto& mutex = *new std::recursive_mutex;
-    return std::unique_lock(mutex);
+    struct GraphicsMutex : std::recursive_mutex {};
+    return std::unique_lock<std::recursive_mutex>(Immortal<GraphicsMutex>());
 }
 
 GraphicsObjects& Objects() {
-    static auto& objects = *new GraphicsObjects;
-    return objects;
+    return Immortal<GraphicsObjects>();
 }
 
 DWORD NextHandleValue() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/immortal.h"
 #include "platform/graphics/internal/objects.h"
 
 namespace platform {
@@ -31,8 +32,7 @@ void PlaneSlot::BringToFront() {
 }
 
 Screen& Screen::Instance() {
-    static auto& screen = *new Screen;  // Outlives the application's static surfaces.
-    return screen;
+    return Immortal<Screen>();
 }
 
 void Screen::SetFrame(HWND window, FramePainter painter) {

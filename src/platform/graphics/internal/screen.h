@@ -71,8 +71,6 @@ public:
 private:
     friend class PlaneSlot;
 
-    Screen() = default;
-
     const std::shared_ptr<Pixmap> m_primary = std::make_shared<Pixmap>(kScreenSize, kScreenDepth);
     std::map<HWND, FramePainter> m_frames;
     std::vector<const PlaneSlot*> m_slots;  ///< From the bottom.
