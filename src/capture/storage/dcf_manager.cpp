@@ -124,9 +124,7 @@ constexpr DcfResult ResultOf(bool succeeded) {
 DcfResult CDCFManager::GetDCFSavePath(std::u16string& path, int storage, DcfMediaType type, DWORD format,
                                       std::u16string_view prefix) {
     const TickLogScope scope(u"+GetDCFSavePath TickCount : %d", u"-GetDCFSavePath TickCount : %d");
-    PrepareRootPath(storage, type);
-    const bool indexed = Exists(m_strRootPath) ? GetValidIndexInfo() : StartNumbering();
-    if (!indexed || !PrepareFreeName(type == DCF_VIDEO, format, prefix)) {
+    if (!OpenNumbering(storage, type) || !PrepareFreeName(type == DCF_VIDEO, format, prefix)) {
         return DCF_FAILED;
     }
     m_index = IndexAfter(m_index.nFolderIndex, m_index.nNextFile);
@@ -135,6 +133,15 @@ DcfResult CDCFManager::GetDCFSavePath(std::u16string& path, int storage, DcfMedi
     }
     path = m_strFolderPath + m_strFileName;
     return DCF_OK;
+}
+
+DcfResult CDCFManager::PrepareCurrentFolder(int storage, DcfMediaType type) {
+    return OpenNumbering(storage, type) && PrepareFolder() ? DCF_OK : DCF_FAILED;
+}
+
+bool CDCFManager::OpenNumbering(int storage, DcfMediaType type) {
+    PrepareRootPath(storage, type);
+    return Exists(m_strRootPath) ? GetValidIndexInfo() : StartNumbering();
 }
 
 bool CDCFManager::CheckDCFSaveFileInfo(int storage, DcfMediaType type) {

@@ -40,6 +40,9 @@ public:
     DcfResult GetDCFSavePath(std::u16string& path, int storage, DcfMediaType type, DWORD format,
                              std::u16string_view prefix = {});
 
+    /// Makes the folder that the next file would go to, for GetFolderPath, without taking a number.
+    DcfResult PrepareCurrentFolder(int storage, DcfMediaType type);
+
     /// True when the numbering is exhausted.
     bool CheckDCFSaveFileInfo(int storage, DcfMediaType type);
 
@@ -58,6 +61,7 @@ public:
 private:
     void PrepareRootPath(int storage, DcfMediaType type);
     void SetRoot(std::u16string root);
+    bool OpenNumbering(int storage, DcfMediaType type);
     bool StartNumbering();
     bool PrepareFolder();
     void MakeFileName(bool video, DWORD format, std::u16string_view prefix);
