@@ -462,6 +462,19 @@ private:
     /// Starts or stops the scrolling of a text that is too long for its row.
     void RunMenuMarquee(bool run);
     void OpenSettingsMenu();
+    /// Each gives the key or the command to the open control panel and to the menu, and carries out what they ask
+    /// for. True when it is used up.
+    bool OfferKeyToPanelAndMenu(UINT key);
+    bool OfferCommandToPanelAndMenu(UINT id, UINT code);
+    /// The finger has lifted: a row that it touched is chosen.
+    void OnMenuPenUp();
+    /// One tick of MENU_MARQUEE_EVENT.
+    void OnMenuMarqueeTimer();
+    /// The menu's background and, on its About page, the logo.
+    void PaintMenuBackground(HDC dc);
+    void LayoutMenuForOrientation(Rotation rotation);
+    /// Gives the menu the three next file numbers.
+    void ShowFileNumbersInMenu();
     void FillMenuFromSettings();
     void PruneMenuItems();
     void ApplyMenuLiveChanges();
@@ -613,6 +626,12 @@ private:
     void SetupControlPanels();
     /// Does nothing when none is open.
     void CloseControlPanel(bool redraw);
+    /// For IDC_CMD_CONTROL_PANEL_1 and _2: opens that panel, in place of the other, or closes it.
+    void ToggleControlPanel(UINT opener);
+    /// Opens the panel that is selected, if there is one.
+    void OpenSelectedControlPanel();
+    /// Does nothing when none is open.
+    void RestartPanelAutoClose();
     /// Gives an item of the quick-settings panel its state.
     void SetQuickSettingState(UINT command, int state, bool visible = true);
     /// Tells the capture-mode panel of a new mode icon (IDC_OSD_CAPTURE_MODE) or camera (IDC_CMD_SWITCH_CAMERA).
