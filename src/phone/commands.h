@@ -16,6 +16,9 @@ void PrintJournal(Arguments arguments);
 void PressKey(Arguments arguments);
 void Touch(Arguments arguments);
 
+// screenshot.cpp
+void Screenshot(Arguments arguments);
+
 // messages.cpp
 void PostCommand(Arguments arguments);
 void Post(Arguments arguments);

@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
     {"key", "capture|focus|power|up|down|left|right [down|up]",
      "a hardware key; without the last word, press and release. Arrows are the phone's own, held upright", PressKey},
     {"touch", "X Y [down|move|up]", "the finger, in the 800 x 480 view; without the last word, a tap", Touch},
+    {"screenshot", "FILE.png", "all planes of the screen composed, in the 800 x 480 view", Screenshot},
     {"command", "ID", "posts WM_COMMAND to the camera's main window", PostCommand},
     {"post", "MESSAGE WPARAM LPARAM", "posts a message to the camera's main window", Post},
     {"copydata", "CLASS DWDATA FILE", "sends the file's bytes as WM_COPYDATA to a window and prints \"result N\"",

@@ -1,0 +1,55 @@
+#include "platform/host/audio.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "support/eventually.h"
+#include "support/temp_folder.h"
+
+namespace platform::host {
+namespace {
+
+constexpr PcmFormat kFormat{.sampleRate = 8000, .channels = 1, .bitsPerSample = 16};
+
+TEST(HostAudio, AHeadlessPhoneHasNone) {
+    EXPECT_EQ(OpenLoudspeaker(kFormat), nullptr);
+    EXPECT_EQ(OpenMicrophone(kFormat), nullptr);
+}
+
+/// SDL's "disk" driver plays into a file and records from one.
+TEST(HostAudio, WhatTheLoudspeakerPlaysTheMicrophoneHears) {
+    const test::TempFolder folder;
+    const std::string air = folder.Path() / "air.raw";
+    for (const auto& [name, value] : {std::pair{"CAMERA_HEADLESS", "0"},
+                                      {"DISPLAY", ":unused"},
+                                      {"SDL_AUDIODRIVER", "disk"},
+                                      {"SDL_DISKAUDIOFILE", air.c_str()},
+                                      {"SDL_DISKAUDIOFILEIN", air.c_str()}}) {
+        setenv(name, value, 1);
+    }
+    const std::string sound(600, 'x');
+
+    auto loudspeaker = OpenLoudspeaker(kFormat);
+    ASSERT_NE(loudspeaker, nullptr);
+    loudspeaker->Queue(std::vector<BYTE>(sound.begin(), sound.end()));
+    ASSERT_TRUE(test::Eventually([&] {
+        std::ifstream file(air, std::ios::binary);
+        return std::string(std::istreambuf_iterator(file), {}).find(sound) != std::string::npos;
+    }));
+    loudspeaker.reset();
+
+    const auto microphone = OpenMicrophone(kFormat);
+    ASSERT_NE(microphone, nullptr);
+    std::string heard;
+    EXPECT_TRUE(test::Eventually([&] {
+        std::array<BYTE, 4096> samples;
+        heard.append(samples.begin(), samples.begin() + microphone->Read(samples));
+        return heard.find(sound) != std::string::npos;
+    }));
+}
+
+}  // namespace
+}  // namespace platform::host
