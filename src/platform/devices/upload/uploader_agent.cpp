@@ -1,6 +1,6 @@
 #include "platform/devices/upload/uploader_agent.h"
 
-#include <atomic>
+#include <mutex>
 
 #include "platform/core/format.h"
 #include "platform/core/process.h"
@@ -32,6 +32,7 @@ public:
     }
 
     HRESULT SetCallback(IUploaderCallback* callback) override {
+        const std::lock_guard lock(m_callbackMutex);
         m_callback = callback;
         return S_OK;
     }
@@ -48,14 +49,16 @@ private:
         return S_OK;
     }
 
-    void Tell(const UploadReport& report) const {
-        if (IUploaderCallback* callback = m_callback) {
-            callback->OnStatus(report.taskId, StatusOf(report.stage));
-            callback->OnUploadProcessed(report.taskId, report.percent);
+    void Tell(const UploadReport& report) {
+        const std::lock_guard lock(m_callbackMutex);
+        if (m_callback != nullptr) {
+            m_callback->OnStatus(report.taskId, StatusOf(report.stage));
+            m_callback->OnUploadProcessed(report.taskId, report.percent);
         }
     }
 
-    std::atomic<IUploaderCallback*> m_callback = nullptr;
+    std::mutex m_callbackMutex;
+    IUploaderCallback* m_callback = nullptr;
     UploadQueue m_queue{[this](const UploadReport& report) { Tell(report); }};
 };
 

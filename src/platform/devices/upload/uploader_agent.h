@@ -31,6 +31,7 @@ public:
     virtual HRESULT AddPhotoTask(std::u16string_view path, bool showUi) = 0;
     virtual HRESULT AddVideoTask(std::u16string_view path, bool showUi) = 0;
 
+    /// The earlier callback is not running when this returns.
     virtual HRESULT SetCallback(IUploaderCallback* callback) = 0;
 
 protected:
