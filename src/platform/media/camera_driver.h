@@ -1,6 +1,7 @@
 // The camera's capture filter and the driver behind it: its properties, its trigger and its messages.
 //
-// Any thread may set or read a property, whatever the state of the graph.
+// Any thread may set or read a property, whatever the state of the graph. The journal gets a line for each
+// value that is set, such as "driver property 15 1", "driver brightness 4" or "driver gain auto", and "driver trigger".
 #pragma once
 
 #include <span>
@@ -99,8 +100,8 @@ struct IAMVideoControl : IUnknown {
     static constexpr IID kIid = MediaGuid(0x232);
 
     /// Triggers the still pin and returns at once. It fails unless the graph runs and the pin is connected. Every
-    /// trigger that succeeds is answered by exactly one EC_CAP_FILE_COMPLETED or EC_CAP_FILE_WRITE_ERROR, unless the
-    /// graph is stopped first.
+    /// trigger that succeeds is answered by exactly one EC_CAP_FILE_COMPLETED or EC_CAP_FILE_WRITE_ERROR; stopping the
+    /// graph waits for that.
     virtual HRESULT SetMode(IPin* stillPin, LONG mode) = 0;
 };
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/core/types.h"
+#include "platform/core/module.h"
 
 inline constexpr std::u16string_view kConcurrenceManagerLibrary = u"ConcurrenceMgr.dll";
 
@@ -25,3 +25,10 @@ using CMIsHigherPriorityAPExistFunction = int(std::u16string_view applicationId,
 
 /// "gCMFinishRelease": the holder has released the camera.
 using CMFinishReleaseFunction = void();
+
+namespace platform {
+
+std::vector<Export> ConcurrenceManagerExports();
+inline const LibraryRegistration kConcurrenceManagerRegistration{kConcurrenceManagerLibrary, ConcurrenceManagerExports};
+
+}  // namespace platform

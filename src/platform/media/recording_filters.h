@@ -4,6 +4,7 @@
 //                   `-> renderer    audio capture -^
 #pragma once
 
+#include "platform/core/clip_codecs.h"
 #include "platform/media/filter.h"
 
 /// One input, and an output each of the categories capture and preview.
@@ -27,9 +28,6 @@ inline constexpr CLSID CLSID_CameraMultiplexer{
 inline constexpr CLSID CLSID_CameraVideoWriter{
     0x09263626, 0x02FD, 0x4573, {0x9C, 0xF2, 0xA5, 0x4A, 0x64, 0x83, 0xD9, 0x2A}};
 
-/// Where the container or the size refuses a codec, MPEG-4 takes its place.
-enum class VideoCodec : int { Mpeg4 = 0, H263 = 1, H264 = 2 };
-
 struct IVideoConfig : IUnknown {
     static constexpr IID kIid{0x641B7E5D, 0xD661, 0x41C6, {0xAE, 0xDD, 0x8F, 0x76, 0xD1, 0x05, 0xED, 0x02}};
 
@@ -49,9 +47,6 @@ struct IMuxControl : IUnknown {
     /// The finished file is never larger. 0 sets no limit.
     virtual HRESULT SetMaxFileSize(DWORD bytes) = 0;
 };
-
-/// Where the container refuses AMR, AAC takes its place.
-enum class AudioCodec : int { Aac = 0, Amr = 1 };
 
 struct IAudioCapture : IUnknown {
     static constexpr IID kIid{0x0AE93B1D, 0xFF84, 0x4787, {0x87, 0x43, 0x5A, 0x8F, 0x38, 0xAC, 0xD6, 0xC7}};
