@@ -12,7 +12,7 @@ namespace {
 
 class SceneSensor final : public Sensor {
 public:
-    explicit SceneSensor(const SceneArt& art) : m_scene(std::make_shared<Scene>(art)) {}
+    explicit SceneSensor(const SceneArt& art) : m_scene(std::make_shared<BuiltInScene>(art)) {}
 
     std::shared_ptr<const View> Capture() override {
         // One clock for the program, so that the scene goes on where it was when the camera is opened again.
@@ -22,7 +22,7 @@ public:
     }
 
 private:
-    const std::shared_ptr<Scene> m_scene;
+    const std::shared_ptr<BuiltInScene> m_scene;
 };
 
 std::unique_ptr<Sensor> OpenSource(const host::PictureSource& source, CameraDevice device) {

@@ -15,7 +15,7 @@ constexpr LONG kLargestKeptPixels = 800 * 480;
 
 }  // namespace
 
-void Scene::Render(const Frame& target, float zoom, double seconds) {
+void BuiltInScene::Render(const Frame& target, float zoom, double seconds) {
     std::vector<DWORD> pixels = Backdrop(target.size, zoom);
     scene::Paint(m_art.actors(seconds), pixels, target.size, zoom);
     const auto& [y, u, v] = target.planes;
@@ -23,7 +23,7 @@ void Scene::Render(const Frame& target, float zoom, double seconds) {
                        y.data, y.stride, u.data, u.stride, v.data, v.stride, target.size.cx, target.size.cy);
 }
 
-std::vector<DWORD> Scene::Backdrop(SIZE size, float zoom) {
+std::vector<DWORD> BuiltInScene::Backdrop(SIZE size, float zoom) {
     if (size.cx * size.cy > kLargestKeptPixels) {
         return PaintBackdrop(size, zoom);
     }
@@ -40,7 +40,7 @@ std::vector<DWORD> Scene::Backdrop(SIZE size, float zoom) {
     return m_recent.front().pixels;
 }
 
-std::vector<DWORD> Scene::PaintBackdrop(SIZE size, float zoom) {
+std::vector<DWORD> BuiltInScene::PaintBackdrop(SIZE size, float zoom) {
     std::call_once(m_drawn, [this] { m_backdrop = m_art.backdrop(); });
     std::vector<DWORD> pixels(static_cast<std::size_t>(size.cx) * size.cy);
     scene::Paint(m_backdrop, pixels, size, zoom);

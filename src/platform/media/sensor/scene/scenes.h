@@ -21,9 +21,9 @@ extern const SceneArt kLandscape;
 extern const SceneArt kPortrait;
 
 /// Any thread may call.
-class Scene {
+class BuiltInScene {
 public:
-    explicit Scene(const SceneArt& art) : m_art(art) {}
+    explicit BuiltInScene(const SceneArt& art) : m_art(art) {}
 
     void Render(const Frame& target, float zoom, double seconds);
 
@@ -47,12 +47,12 @@ private:
 /// A scene at one moment.
 class SceneView final : public View {
 public:
-    SceneView(std::shared_ptr<Scene> scene, double seconds) : m_scene(std::move(scene)), m_seconds(seconds) {}
+    SceneView(std::shared_ptr<BuiltInScene> scene, double seconds) : m_scene(std::move(scene)), m_seconds(seconds) {}
 
     void Render(const Frame& target, float zoom) const override { m_scene->Render(target, zoom, m_seconds); }
 
 private:
-    const std::shared_ptr<Scene> m_scene;
+    const std::shared_ptr<BuiltInScene> m_scene;
     const double m_seconds;
 };
 
