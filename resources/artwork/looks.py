@@ -100,7 +100,7 @@ def tile(canvas, frame):
     """The program writes the tile's name under the glyph; the frame's label is the setting's value."""
     plate, ink = (PRESSED, WHITE) if frame.pressed else (TILE, PLATE)
     canvas.box((4, 4, canvas.width - 4, canvas.height - 4), plate, 12)
-    _glyph_beside_label(canvas, (canvas.width / 2, 40), frame, 36 if frame.label else 46, 21, ink)
+    _glyph_beside_label(canvas, (canvas.width / 2, 38), frame, 36 if frame.label else 46, 21, ink)
 
 
 def _ringed_plate(canvas, size, frame, radius=None):

@@ -95,7 +95,7 @@ REVIEW = [
 ]
 
 TILES = {
-    "IDP_PANEL_WHITE_BALANCE": [F("wb_auto", "Auto"), F("wb_sunny", "Daylight"), F("wb_cloudy", "Cloudy"),
+    "IDP_PANEL_WHITE_BALANCE": [F("auto_awesome", "Auto"), F("wb_sunny", "Daylight"), F("wb_cloudy", "Cloudy"),
                                 F("wb_incandescent", "Bulb"), F("wb_iridescent", "Tube")],
     "IDP_PANEL_BRIGHTNESS":    [F("exposure")],
     "IDP_PANEL_ISO":           [F("grain", speed) for speed in ("Auto", "100", "200", "400", "800", "1600")],

@@ -150,7 +150,7 @@ void AddReview(SetBuilder& set) {
 
 void AddControlPanel(SetBuilder& set) {
     constexpr Place kFirstSlot{169, 144, 154, 103};
-    constexpr Place kFirstLabel{179, 216, 134, 25};
+    constexpr Place kFirstLabel{179, 211, 134, 25};
     constexpr int kColumns = 3;
 
     set.Bar(IDC_CPANEL_FRAME, kSolidBar, {160, 140, 480, 214});
