@@ -29,7 +29,8 @@ protected:
         for (LONG y = 0; y < place.Height(); ++y) {
             for (LONG x = 0; x < place.Width(); ++x) {
                 const BYTE index = strip.Row(y)[frame * place.Width() + x];
-                const COLORREF color = index == strip.Transparent() ? kKeyColor : strip.Palette()->entries[index].Color();
+                const COLORREF color =
+                    index == strip.Transparent() ? kKeyColor : strip.Palette()->entries[index].Color();
                 if (Pixel({place.left + x, place.top + y}) != ToRgb565(color)) {
                     return false;
                 }

@@ -178,9 +178,10 @@ TEST(Descriptors, TheSetsAreCompleteAndNoIdRepeats) {
 TEST(Descriptors, ThePreviewsButtonsKeepClearOfEachOtherAndOfTheFocusArea) {
     OsdDescriptorSet set = MakeMainDescriptors();
     std::vector<RECT> taken{kFocusAreaWithControls};
-    for (const UINT id : {IDC_CMD_EXIT, IDC_CMD_FLASH, IDC_CMD_SHUTTER, IDC_CMD_NEXT_TEMPLATE, IDC_CMD_ZOOM_IN,
-                          IDC_CMD_ZOOM_OUT, IDC_CMD_ALBUM, IDC_CMD_CONTROL_PANEL_1, IDC_CMD_CONTROL_PANEL_2,
-                          IDC_OSD_TOGGLE_OSD_2, IDC_CMD_SELFTIMER, IDC_CMD_SWITCH_CAMERA, IDC_OSD_GPS, IDC_OSD_UPLOAD}) {
+    for (const UINT id :
+         {IDC_CMD_EXIT, IDC_CMD_FLASH, IDC_CMD_SHUTTER, IDC_CMD_NEXT_TEMPLATE, IDC_CMD_ZOOM_IN, IDC_CMD_ZOOM_OUT,
+          IDC_CMD_ALBUM, IDC_CMD_CONTROL_PANEL_1, IDC_CMD_CONTROL_PANEL_2, IDC_OSD_TOGGLE_OSD_2, IDC_CMD_SELFTIMER,
+          IDC_CMD_SWITCH_CAMERA, IDC_OSD_GPS, IDC_OSD_UPLOAD}) {
         const OsdControlDesc& control = *set.Find(id);
         const RECT place = RECT::At(control.position.portrait, control.size.Exchanged());
         for (const RECT& other : taken) {
