@@ -7,6 +7,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/text.h"
+#include "platform/graphics/video_plane.h"
 #include "platform/window/display.h"
 #include "platform/window/keys.h"
 #include "platform/window/messages.h"
@@ -29,21 +30,25 @@ constexpr RECT kCancelButton{kViewSize.cx - 170, 0, kViewSize.cx, kTitleHeight};
 constexpr COLORREF kBackground = RGB(24, 28, 32);
 constexpr COLORREF kTitleBackground = RGB(48, 56, 64);
 constexpr COLORREF kHighlight = RGB(32, 112, 200);
-constexpr int kScreenDepth = 16;
+constexpr int kFrameDepth = 32;
 
 void DrawLabel(HDC dc, const RECT& area, std::u16string_view text, UINT alignment) {
     RECT inner = area.Inflated(-kMargin, 0);
     DrawText(dc, text, inner, alignment | DT_SINGLELINE | DT_VCENTER | DT_WORD_ELLIPSIS);
 }
 
-void TurnOntoScreen(const DibSection& view, const DibSection& screen) {
-    for (LONG y = 0; y < kViewSize.cy; ++y) {
-        for (LONG x = 0; x < kViewSize.cx; ++x) {
-            const POINT target = ViewToScreen(POINT{x, y});
-            std::memcpy(&screen.bits[sizeof(WORD) * (target.y * kScreenSize.cx + target.x)],
-                        &view.bits[sizeof(WORD) * (y * kViewSize.cx + x)], sizeof(WORD));
+/// Turns what was drawn upright into the screen's own orientation.
+FramePainter PainterOf(const DibSection& view) {
+    std::vector<DWORD> upright(view.bits.size() / sizeof(DWORD));
+    std::memcpy(upright.data(), view.bits.data(), view.bits.size());
+    return [upright = std::move(upright)](std::span<DWORD> pixels, SIZE size) {
+        for (LONG y = 0; y < std::min(size.cy, kScreenSize.cy); ++y) {
+            for (LONG x = 0; x < std::min(size.cx, kScreenSize.cx); ++x) {
+                const POINT from = ScreenToView(POINT{x, y});
+                pixels[y * size.cx + x] = upright[from.y * kViewSize.cx + from.x];
+            }
         }
-    }
+    };
 }
 
 class Chooser {
@@ -53,7 +58,7 @@ public:
     HRESULT Run(CHOOSECONTACT& choice) {
         RegisterClass({DefWindowProc, std::u16string(kContactChooserClass)});
         const UniqueWindow window(
-            CreateWindow(kContactChooserClass, m_title, WS_POPUP, CW_USEDEFAULT, choice.hwndOwner));
+            CreateWindow(kContactChooserClass, m_title, WS_POPUP, RECT::At({}, kScreenSize), choice.hwndOwner));
         if (!window) {
             return E_FAIL;
         }
@@ -61,6 +66,7 @@ public:
         EnableWindow(choice.hwndOwner, false);
         ShowWindow(window.Get(), SW_SHOW);
         PumpMessages();
+        WithdrawFrame(window.Get());
         EnableWindow(choice.hwndOwner, true);
 
         if (m_result == S_OK) {
@@ -87,7 +93,7 @@ private:
         switch (message) {
             case WM_PAINT:
                 Paint(window);
-                return 0;
+                return DefWindowProc(window, message, wParam, lParam);
             case WM_CLOSE:
             case WM_DESTROY:
                 Finish(E_ABORT);
@@ -152,17 +158,12 @@ private:
         return RECT::At({0, kTitleHeight + (row - m_firstRow) * kRowHeight}, {kViewSize.cx, kRowHeight});
     }
 
+    /// As a frame of its own, so that what the owner has drawn is still there afterwards.
     void Paint(HWND window) const {
-        PAINTSTRUCT paint;
-        const HDC dc = BeginPaint(window, paint);
-        const DibSection view = CreateDIBSection(kViewSize, kScreenDepth);
-        const DibSection screen = CreateDIBSection(kScreenSize, kScreenDepth);
-        if (view && screen) {
-            Draw(MemoryDC(dc, view.bitmap.Get()).Get());
-            TurnOntoScreen(view, screen);
-            BitBlt(dc, RECT::At({}, kScreenSize), MemoryDC(dc, screen.bitmap.Get()).Get(), {});
+        if (const DibSection view = CreateDIBSection(kViewSize, kFrameDepth)) {
+            Draw(MemoryDC(nullptr, view.bitmap.Get()).Get());
+            PresentFrame(window, PainterOf(view));
         }
-        EndPaint(window, paint);
     }
 
     void Draw(HDC dc) const {

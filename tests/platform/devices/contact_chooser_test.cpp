@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/graphics/screen_service.h"
 #include "platform/window/input.h"
 #include "support/device_bench.h"
 
@@ -17,6 +18,11 @@ void Press(HardwareKey key) {
 void Tap(POINT point) {
     platform::InjectTouch(point, platform::TouchAction::Down);
     platform::InjectTouch(point, platform::TouchAction::Up);
+}
+
+bool HighlightsTheFirstRow() {
+    const platform::ViewImage view = platform::ComposeView();
+    return GetBValue(view.At({700, 100})) > 2 * GetBValue(view.At({700, 170}));
 }
 
 TEST(ContactChooser, IsAnsweredByKeysByTapsAndByClosing) {
@@ -45,6 +51,7 @@ TEST(ContactChooser, IsAnsweredByKeysByTapsAndByClosing) {
     for (const Case& expected : cases) {
         const std::jthread user([&expected] {
             EXPECT_TRUE(test::Eventually([] { return GetClassName(GetForegroundWindow()) == kContactChooserClass; }));
+            EXPECT_TRUE(test::Eventually(HighlightsTheFirstRow));
             expected.user();
         });
         CHOOSECONTACT choice{owner.Get(), CCF_CHOOSECONTACTONLY};
