@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <utility>
 
 #include "../thrown.h"
 #include "foundation/image/image_decoder.h"
@@ -64,6 +65,8 @@ void PutFrame(GifFileType* gif, const Frame& frame) {
             EGifPutLine(gif, &pixels[y * width], width);
         }
     }
+    // giflib forgets its copy of the palette when the next frame has none.
+    GifFreeMapObject(std::exchange(gif->Image.ColorMap, nullptr));
 }
 
 /// Written by giflib.

@@ -37,4 +37,13 @@ TEST(Modules, TheProgramHasItsFileAndTexts) {
     EXPECT_EQ(LoadString(GetModuleHandle(), 1), u"");
 }
 
+TEST(Modules, ResourcesAreFoundByTypeAndId) {
+    constexpr UINT kSound = 1020;
+    const UniqueModule library(LoadLibrary(u"camerares.dll"));
+    const std::span<const BYTE> sound = FindResource(library.Get(), kSound, u"WAVE");
+    EXPECT_TRUE(std::string(sound.begin(), sound.end()).starts_with("RIFF"));
+    EXPECT_TRUE(FindResource(library.Get(), kSound, u"OSDGIFSRC").empty());
+    EXPECT_TRUE(FindResource(GetModuleHandle(), kSound, u"WAVE").empty());
+}
+
 }  // namespace
