@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "foundation/registry_helpers.h"
+#include "foundation/string_ids.h"
 #include "foundation/utility_library.h"
 #include "platform/core/file_system.h"
 #include "platform/core/text.h"
 
 namespace {
 
-constexpr UINT kMainMemoryText = 13267;
 constexpr std::size_t kMaxNameLength = 255;
 
 /// The system mounts these like cards, but nothing is to be saved there.
@@ -21,7 +21,7 @@ bool IsPseudoCard(std::u16string_view name, std::u16string_view bluetoothFolder)
 }  // namespace
 
 void CStorageList::Enumerate() {
-    m_names = {LoadText(kMainMemoryText)};
+    m_names = {LoadText(IDS_STORAGE_MAIN)};
     const auto bluetoothFolder = ReadRegStringOr(u"\\System\\StorageManager\\Profiles\\BTDisk\\Folder", u"Folder");
     for (const auto& card : FindFlashCards()) {
         if (GetCount() < kMaxEntries && !IsPseudoCard(card.cFileName, bluetoothFolder)) {
