@@ -400,6 +400,10 @@ private:
 
     // settings_store.cpp
     void LoadSettings();
+    void LoadPreferences();
+    void LoadStateFromMakerValues();
+    void LoadOrientation();
+    void LoadStrings();
     bool SaveSettings();
     std::u16string GetProfileString(std::u16string_view section, std::u16string_view name,
                                     std::u16string_view otherwise = {}) const;
@@ -413,6 +417,7 @@ private:
 
     // profiles.cpp
     void LoadCaptureProfiles();
+    void ApplyMmsLimit(CaptureProfile& profile);
     void SaveCaptureProfiles();
     /// What the operator allows for the clip of an MMS; 0 when that is not known.
     DWORD AskMmsLimitKB() const;
@@ -420,13 +425,22 @@ private:
     int FindCaptureModeIndex(ProfileType type) const;
     /// The same profile, or null.
     CaptureProfile* FindProfile(ProfileType type);
+    /// A panorama or a picture theme has some of its shots.
+    bool IsCompositionUnderWay() const;
     void SwitchCaptureProfile(Direction direction);
+    /// Makes the next profile, or the one at `index`, the current one. `search` holds ModeSearch bits.
     void SearchCaptureMode(DWORD search, int index);
+    int FindProfileForCamera(int index, DWORD search) const;
+    int FindNextProfile(DWORD search) const;
+    void AdoptCurrentProfile();
+    LONG CurrentFrameRate() const;
     void OnResolutionButton();
+    bool StepResolution();
     /// With `step`, takes `size` or, for 0, the next one that is offered.
     void ChangeResolution(bool step, DWORD size = 0);
 
     // setting_changes.cpp. Without a step each only brings its controls up to date.
+    bool ShowsStatusIcons() const;
     void ChangeSelfTimer(bool step);
     void ChangeFlashMode(bool step);
     void CheckFlashlightConflict();
@@ -437,9 +451,11 @@ private:
     void ChangeISO(bool step);
     /// Sends the ISO setting to the camera; a video profile has a fixed one.
     void SendIso();
+    LONG IsoCode() const;
     /// With `step`, takes `mode` or else the next one.
     void SetMeteringArea(bool step, std::optional<DWORD> mode = std::nullopt);
     void SwitchCamera(bool step, bool apply);
+    void RestartWithActiveCamera();
     /// Tells the camera whether touch focus is in use.
     void SendFocusMechanism();
     void ApplyImageAdjustments();
@@ -452,6 +468,15 @@ private:
     // storage_choice.cpp
     /// A step above 0 moves to the next storage; 0 and -1 keep it, but 0 changes nothing during a request.
     void SelectStorage(int step);
+    /// Sets the index and the name. An index outside m_StorageList is the main memory.
+    void ChooseStorage(int index);
+    void ChooseBaseFolder();
+    void ChooseProfileFolder();
+    void EnterDatedFolder();
+    /// Makes and deletes a file there. Gives the system's error, or 0.
+    static DWORD TryWritingTo(std::u16string_view storageName);
+    /// Looks for two seconds at most. False when the number of storages has stayed.
+    bool AwaitStorageListChange();
     void WaitStorageAndSuggest();
     int StorageTypeToIndex(DWORD type);
     /// Falls back to the main memory when the chosen card is gone.
@@ -608,6 +633,8 @@ private:
     // orientation.cpp
     void OrientationChanged(bool fromSlideKey);
     bool HandleOrientationChange();
+    void TurnReviewPictureAround();
+    static bool IsOsdRotated(Rotation rotation) { return rotation != Rotation::None; }
     bool ChangeOsdOrientation(bool reset);
     bool AdjustCorrectRotation(OsdOrientation& orientation) const;
     void PublishOsdOrientation() const;

@@ -53,6 +53,7 @@ inline constexpr UINT IDC_CMD_SELFTIMER_ALT = 7038;
 inline constexpr UINT IDC_CMD_STORAGE = 7011;  ///< Code 1 only checks the storage again.
 inline constexpr UINT IDC_CMD_SWITCH_CAMERA = 7014;
 inline constexpr UINT IDC_CMD_SWITCH_CAMERA_ALT = 7037;
+inline constexpr UINT IDC_CMD_EXPOSURE = 7128;  ///< Opens the brightness scale.
 inline constexpr UINT IDC_CMD_EV_UP = 7015;
 inline constexpr UINT IDC_CMD_EV_DOWN = 7016;
 inline constexpr UINT IDC_CMD_ZOOM_IN = 7021;  ///< From press to release.

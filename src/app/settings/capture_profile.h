@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "foundation/capture_codes.h"
@@ -52,3 +53,15 @@ using ProfileTable = std::array<CaptureProfile, kMaxProfiles>;
 
 /// What FindCaptureModeIndex gives for a type without a profile.
 inline constexpr int kNoProfile = 87;
+
+/// Reads the key and replaces what is out of range. Nothing for a key that is missing or disabled.
+std::optional<CaptureProfile> ReadCaptureProfile(int keyIndex);
+
+/// Writes back what the user can change. False for a profile without a key.
+bool WriteCaptureProfile(const CaptureProfile& profile);
+
+/// A photo profile, for a phone on which no key is enabled.
+CaptureProfile FallbackProfile();
+
+/// The next larger size of the mask, after the largest the smallest. An empty mask keeps the size.
+DWORD NextOfferedSize(DWORD size, DWORD offered);

@@ -17,3 +17,7 @@ LANGID GetUserDefaultUILanguage() {
     constexpr LANGID kAmericanEnglish = 0x0409;
     return LOWORD(RegistryGetDWORD(HKEY_CURRENT_USER, u"MUI", u"CurLang").value_or(kAmericanEnglish));
 }
+
+DWORD GetSysColor(SystemColor /*color*/) {
+    return RegistryGetDWORD(HKEY_LOCAL_MACHINE, u"System\\GWE", u"MenuColor").value_or(0);
+}

@@ -15,6 +15,11 @@ enum SystemText {
 };
 std::u16string SystemParametersInfo(SystemText text);
 
+enum SystemColor { COLOR_MENU };
+
+/// 0x00BBGGRR: HKLM\System\GWE\MenuColor, by default black.
+DWORD GetSysColor(SystemColor color);
+
 using LANGID = WORD;
 /// HKCU\MUI\CurLang, by default 0x0409.
 LANGID GetUserDefaultUILanguage();
