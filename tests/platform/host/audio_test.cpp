@@ -9,6 +9,11 @@
 #include "support/eventually.h"
 #include "support/temp_folder.h"
 
+/// SDL asks over D-Bus for its audio thread's priority, and that library keeps memory to the end.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+
 namespace platform::host {
 namespace {
 

@@ -5,7 +5,6 @@
 #include "platform/core/process.h"
 #include "platform/core/scope_exit.h"
 #include "platform/graphics/internal/objects.h"
-#include "platform/graphics/internal/screen.h"
 #include "platform/graphics/internal/system_windows.h"
 #include "platform/graphics/screen_service.h"
 #include "platform/window/message_box.h"
@@ -14,37 +13,13 @@
 namespace platform {
 namespace {
 
-constexpr int kComposedDepth = 32;
-
 bool IsOwnTopLevel(const VisibleWindow& window) {
     return !window.parent && window.processId == GetCurrentProcessId();
 }
 
-/// The pixels of a pixmap of kComposedDepth.
+/// The pixels of a 32-bit pixmap.
 std::span<Argb> WordsOf(Pixmap& pixmap) {
     return {reinterpret_cast<Argb*>(pixmap.Bytes().data()), pixmap.Bytes().size() / sizeof(Argb)};
-}
-
-void DrawFrame(Pixmap& screen, const RECT& place, const FramePainter& painter) {
-    if (!place.IsEmpty()) {
-        Pixmap frame(place.Size(), kComposedDepth);
-        painter(WordsOf(frame), frame.Size());
-        Transfer(screen, place, frame, frame.Bounds(), {});
-    }
-}
-
-Pixmap ComposePlanes(const Scene& scene, std::span<const VisibleWindow> windows) {
-    Pixmap screen(kScreenSize, kComposedDepth);
-    Transfer(screen, screen.Bounds(), scene.primary, scene.primary.Bounds(), {});
-    for (const VisibleWindow& window : windows) {
-        if (const auto frame = scene.frames.find(window.window); frame != scene.frames.end()) {
-            DrawFrame(screen, window.rect, frame->second);
-        }
-    }
-    for (const Plane& plane : scene.planes) {
-        Transfer(screen, plane.to, *plane.pixels, plane.from, plane.blend);
-    }
-    return screen;
 }
 
 /// Works in strips, so that the columns that it reads stay in the cache.
@@ -82,22 +57,43 @@ COLORREF ViewImage::At(POINT inView) const {
 }
 
 ViewImage ComposeView() {
+    Compositor compositor;
+    const std::span<const Argb> view = compositor.Compose();
+    return {{view.begin(), view.end()}};
+}
+
+std::span<const Argb> Compositor::Compose() {
     const std::vector<VisibleWindow> windows = VisibleWindows();
-    const Scene scene = Screen::Instance().Snapshot();
-    Pixmap screen = ComposePlanes(scene, windows);
+    const Scene scene = Screen::Instance().Snapshot(m_screen);
+    for (const VisibleWindow& window : windows) {
+        if (const auto frame = scene.frames.find(window.window); frame != scene.frames.end()) {
+            DrawFrame(window.rect, frame->second);
+        }
+    }
+    for (const Plane& plane : scene.planes) {
+        Transfer(m_screen, plane.to, *plane.pixels, plane.from, plane.blend);
+    }
+    TurnUpright(WordsOf(m_screen), WordsOf(*m_view));
 
-    const auto view = std::make_shared<Pixmap>(kViewSize, kComposedDepth);
-    const std::span<Argb> upright = WordsOf(*view);
-    TurnUpright(WordsOf(screen), upright);
-
-    const HDC dc = CreateDCOn(view, view->Bounds());
+    const HDC dc = CreateDCOn(m_view, m_view->Bounds());
     const ScopeExit deleteDc([dc] { DeleteDC(dc); });
     for (const VisibleWindow& window : WindowsInFront(windows)) {
         if (!window.parent && !scene.frames.contains(window.window)) {
             DrawSystemWindow(dc, window);
         }
     }
-    return {{upright.begin(), upright.end()}};
+    return WordsOf(*m_view);
+}
+
+void Compositor::DrawFrame(const RECT& place, const FramePainter& painter) {
+    if (place.IsEmpty()) {
+        return;
+    }
+    if (m_frame.Size() != place.Size()) {
+        m_frame = Pixmap(place.Size(), kDepth);
+    }
+    painter(WordsOf(m_frame), m_frame.Size());
+    Transfer(m_screen, place, m_frame, m_frame.Bounds(), {});
 }
 
 }  // namespace platform

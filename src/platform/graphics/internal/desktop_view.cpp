@@ -7,7 +7,6 @@
 #include "platform/core/scope_exit.h"
 #include "platform/graphics/internal/compositor.h"
 #include "platform/graphics/internal/screen.h"
-#include "platform/graphics/screen_service.h"
 #include "platform/host/desktop_window.h"
 #include "platform/window/desktop.h"
 #include "platform/window/input.h"
@@ -94,11 +93,12 @@ void DesktopView::Serve(host::DesktopWindow& window) {
         Screen::Instance().Watch(nullptr);
         SetWindowToWake(nullptr);
     });
+    Compositor compositor;
     NoteChange();
     while (!IsEnding()) {
         if (TakeChange()) {
             window.ShowBusyCursor(IsWaitCursorShown());
-            window.Present(ComposeView().pixels);
+            window.Present(compositor.Compose());
         }
         for (const DesktopEvent& event : window.WaitForEvents()) {
             Deliver(event);

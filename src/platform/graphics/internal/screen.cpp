@@ -45,9 +45,10 @@ void Screen::SetFrame(HWND window, FramePainter painter) {
     NoteChange();
 }
 
-Scene Screen::Snapshot() const {
+Scene Screen::Snapshot(Pixmap& background) const {
     const auto lock = LockGraphics();
-    Scene scene{*m_primary, m_frames};
+    Transfer(background, m_primary->Bounds(), *m_primary, m_primary->Bounds(), {});
+    Scene scene{m_frames};
     for (const PlaneSlot* slot : m_slots) {
         if (slot->m_plane.pixels) {
             scene.planes.push_back(slot->m_plane);

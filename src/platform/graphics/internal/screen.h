@@ -42,9 +42,8 @@ private:
     Plane m_plane;
 };
 
-/// All that is on the screen at one moment, from the bottom.
+/// All that lies above the primary surface at one moment, from the bottom.
 struct Scene {
-    Pixmap primary;
     std::map<HWND, FramePainter> frames;
     std::vector<Plane> planes;
 };
@@ -59,7 +58,8 @@ public:
     /// An empty painter takes the window's frame away.
     void SetFrame(HWND window, FramePainter painter);
 
-    Scene Snapshot() const;
+    /// Also copies the primary surface of that moment into `background`.
+    Scene Snapshot(Pixmap& background) const;
 
     /// `watcher` is called after each change, with the graphics locked, and must do no more than wake a thread.
     void Watch(std::function<void()> watcher);
