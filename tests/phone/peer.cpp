@@ -1,4 +1,6 @@
 // A second program for the tests: it has the camera's mutex, window class and auto-test hook, and prints what it sees.
+#include "peer.h"
+
 #include <iostream>
 
 #include "foundation/auto_test.h"
@@ -12,8 +14,6 @@
 namespace {
 
 constexpr std::u16string_view kClass = u"VqCSP20_Main";
-
-enum PeerCommand { kHang = 1, kAnswerEvent = 2, kReportState = 3 };
 
 void OnCommand(WPARAM command) {
     if (command == kHang) {

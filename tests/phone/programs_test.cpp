@@ -1,4 +1,5 @@
 // Several programs on one phone: this test, the peer and the `phone` tool.
+#include "peer.h"
 #include "platform/core/process.h"
 #include "platform/core/sync.h"
 #include "platform/window/notifications.h"
@@ -10,8 +11,6 @@ namespace {
 
 using testing::EndsWith;
 using testing::IsEmpty;
-
-enum PeerCommand { kHang = 1, kAnswerEvent = 2, kReportState = 3 };
 
 void Tool(Command arguments) {
     arguments.insert(arguments.begin(), BuiltProgram("phone"));
@@ -44,7 +43,6 @@ TEST_F(ProgramsTest, CopyDataGoesBothWaysNested) {
         return data.dwData == 0 ? 5 : SendCopyData(HWND(static_cast<DWORD>(sender)), window, data.dwData - 1, bytes);
     });
     EXPECT_EQ(SendCopyData(m_peerWindow, m_window, 2, picture), 3 * 768'000 + 5);
-    m_window.Handle(DefWindowProc);
 }
 
 TEST_F(ProgramsTest, ANamedEventCarriesItsDataBothWays) {

@@ -50,7 +50,6 @@ TEST(MessagesTest, ASendRunsOnTheWindowsThreadAlsoWhileThatWaitsInASendOfItsOwn)
         created.set_value(there);
         MSG quit;
         GetMessage(quit);
-        there.Handle(DefWindowProc);
     });
     EXPECT_EQ(SendMessage(created.get_future().get(), WM_USER), GetCurrentThreadId());
 }

@@ -37,6 +37,9 @@ public:
         m_window = UniqueWindow(CreateWindow(className, u"Title", style, place, parent));
     }
 
+    /// What a handler refers to may be gone by now.
+    ~TestWindow() { m_procedure = DefWindowProc; }
+
     operator HWND() const { return m_window.Get(); }
 
     /// Answers in place of DefWindowProc from now on.
