@@ -30,7 +30,6 @@ protected:
             }
         };
     }
-    ~Upload() override { m_window.onMessage = nullptr; }
 
     HWND GetMainWindow() const override { return m_window.Get(); }
     void RefreshUploadIcons() override { m_iconStates.push_back(m_photoApi.IsUploading()); }

@@ -36,7 +36,6 @@ TEST_F(VideoShare, FollowsEachOfItsFourValues) {
         WriteRegDword(u"Software\\Ombrix\\" + path, 1 - value);
         EXPECT_TRUE(m_window.PumpUntil([this] { return m_watcher.IsEnabled(); }));
     }
-    m_window.onMessage = nullptr;
 }
 
 TEST_F(VideoShare, StaysOffWhenOneKeyWasMissingAtTheStart) {

@@ -53,6 +53,9 @@ public:
         });
     }
 
+    /// What the handler refers to may be gone by the time that the window gets its last messages.
+    ~RecordingWindow() { onMessage = nullptr; }
+
     HWND Get() const { return m_window.Get(); }
 
     /// Handles the messages that are waiting, and gives the wParams of all with that id so far.
