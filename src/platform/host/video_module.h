@@ -66,7 +66,7 @@ public:
     virtual bool Seek(ULONGLONG position) = 0;
 };
 
-/// Once it is not Ok, nothing more is added and every call gives the same.
+/// Once it is not Ok, the clip is to be finished.
 enum class ClipResult { Ok, Full, Failed };
 
 /// Hands on its bytes at least once a second, in pieces after each of which the clip plays.

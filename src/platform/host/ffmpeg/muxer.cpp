@@ -19,6 +19,10 @@ constexpr ULONGLONG kIndexBytesPerChunk = 16;    ///< AVI.
 constexpr ULONGLONG kBytesPerMissingFrame = 24;  ///< AVI has an empty chunk for each.
 constexpr ULONGLONG kIndexBytesPerFragment = 64;
 
+bool IsPicture(const AVStream& track) {
+    return track.codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
+}
+
 }  // namespace
 
 Muxer::Muxer(Container container, ULONGLONG maxBytes, ClipOutput& output)
@@ -74,7 +78,7 @@ bool Muxer::WriteHeader() {
 }
 
 ULONGLONG Muxer::IndexBytesFor(const AVPacket& packet, const AVStream& track) {
-    const bool isFrame = track.codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
+    const bool isFrame = IsPicture(track);
     if (m_container != Container::Avi) {
         return isFrame && (packet.flags & AV_PKT_FLAG_KEY) != 0 ? kIndexBytesPerFragment : 0;
     }
@@ -83,14 +87,17 @@ ULONGLONG Muxer::IndexBytesFor(const AVPacket& packet, const AVStream& track) {
 }
 
 void Muxer::Write(AVPacket& packet, const AVStream& track, AVRational timeBase) {
-    if (m_state != ClipResult::Ok || (m_headerBytes == 0 && !WriteHeader())) {
-        m_state = m_state == ClipResult::Full ? m_state : ClipResult::Failed;
+    if (m_headerBytes == 0 && m_state == ClipResult::Ok && !WriteHeader()) {
+        Fail();
+    }
+    if (m_state != ClipResult::Ok && (m_state == ClipResult::Failed || IsPicture(track) || m_soundEnded)) {
         return;
     }
     const ULONGLONG bytes = packet.size + kBytesPerPacket;
     m_indexBytes += IndexBytesFor(packet, track);
     if (m_maxBytes != 0 && m_length + m_heldBytes + bytes + m_indexBytes + kBytesAtTheEnd > m_maxBytes) {
         m_state = ClipResult::Full;
+        m_soundEnded = !IsPicture(track) || m_packets == 0;
         return;
     }
 

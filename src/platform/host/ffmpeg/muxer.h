@@ -20,7 +20,8 @@ public:
     /// A track whose parameters the caller fills in.
     AVStream* AddTrack(AVRational timeBase);
 
-    /// The packet's times count in `timeBase`. It is dropped unless State is Ok.
+    /// The packet's times count in `timeBase`. Once a frame has not fitted, only sound is taken, so that what
+    /// its encoder still holds can catch up with the picture.
     void Write(AVPacket& packet, const AVStream& track, AVRational timeBase);
     void Fail() { m_state = ClipResult::Failed; }
     ClipResult State() const { return m_state; }
@@ -40,6 +41,7 @@ private:
     ClipOutput& m_output;
     AVFormatContext* m_context = nullptr;
     ClipResult m_state = ClipResult::Ok;
+    bool m_soundEnded = false;
     LONGLONG m_packets = 0;
     LONGLONG m_nextFrame = 0;
 

@@ -98,6 +98,7 @@ public:
         parameters.sample_rate = kSampleRate;
         parameters.frame_size = kBlockLength;
         parameters.bit_rate = kBitRate;
+        parameters.block_align = kPacketBytes;  // AVI counts time in these.
         av_channel_layout_default(&parameters.ch_layout, 1);
         auto amr = std::make_unique<AmrTrack>(muxer, *track);
         return amr->m_encoder ? std::move(amr) : nullptr;

@@ -55,7 +55,7 @@ Outline Land(Skyline height, float base) {
 void DrawSky(Drawing& drawing) {
     drawing.Box({0, 0}, {kStage.x, 232}, {Ink{0x2A66BE}, Ink{0x8CC0EE}});
     drawing.Box({0, 228}, {kStage.x, kWaterline - 228}, {Ink{0x8CC0EE}, Ink{0xFFE0B0}});
-    drawing.Glow(kSun, {330, 220}, {0xFFE2A8, 0.55F});
+    drawing.Glow(kSun, {300, 190}, {0xFFF4EA, 0.6F});
     drawing.Glow(kSun, {75, 75}, {kSunlight, 0.9F});
     drawing.Disc(kSun, 24, 0xFFFDF2);
 }
@@ -73,7 +73,7 @@ constexpr Peak kPeaks[] = {
 };
 
 void DrawPeak(Drawing& drawing, const Peak& peak, Dice& dice) {
-    constexpr Fill kShade{Ink{0x27407E, 0.5F}, Ink{0x27407E, 0.12F}};
+    constexpr Fill kShade{Ink{0x2C5CC4, 0.34F}, Ink{0x27407E, 0.2F}};
     const auto down = [&](Point from, float run, float roughness) {
         Outline line = Ragged(from, {from.x + run, kWaterline}, roughness, dice);
         for (Point& point : line) {
@@ -97,10 +97,13 @@ void DrawPeak(Drawing& drawing, const Peak& peak, Dice& dice) {
     }
 
     drawing.Polygon(Between(left, down(peak.summit, peak.halfWidth * 0.12F, 0.24F)), kShade);
-    for (std::size_t i = 9; i < right.size() * 2 / 3; i += 8) {
-        const float run = (kWaterline - right[i].y) * dice.Between(0.1F, 0.4F);
-        drawing.Polygon(Between(down(right[i], run - 22, 0.14F), down(right[i], run + 10, 0.2F)),
-                        {Ink{0x27407E, 0.3F}, Ink{0x27407E, 0}});
+    for (const auto& [slope, side] : {std::pair{&left, -1.0F}, std::pair{&right, 1.0F}}) {
+        for (std::size_t i = 9; i < slope->size() * 2 / 3; i += 8) {
+            const Point notch = (*slope)[i];
+            const float run = side * (kWaterline - notch.y) * dice.Between(0.1F, 0.4F);
+            const Outline near = down(notch, run - 22, 0.14F);
+            drawing.Polygon(Between(near, down(notch, run + 10, 0.2F)), {Ink{0x27407E, 0.26F}, Ink{0x27407E, 0}});
+        }
     }
 }
 
