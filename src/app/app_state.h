@@ -1,6 +1,7 @@
 // The flags, fields and codes of the application's state words.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -166,6 +167,15 @@ struct NoticeText {
     UINT id = 0;
     UINT secondId = 0;
     std::u16string extra;
+};
+
+/// All that the user has said in a message box.
+struct MsgBoxOutcome {
+    int answer = 0;
+    MsgBoxKind kind = MsgBoxKind::Plain;
+    bool dontAskAgain = false;
+    std::array<bool, 2> checks{};
+    std::optional<int> listSelection;
 };
 
 enum class ButtonSet : DWORD {

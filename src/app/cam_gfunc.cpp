@@ -21,12 +21,6 @@
 
 namespace {
 
-void DropQueued(HWND window, UINT first, UINT last) {
-    MSG message;
-    while (PeekMessage(message, window, first, last, PM_REMOVE)) {
-    }
-}
-
 bool IsOwnedWindowOfClass(HWND window, HWND owner, std::u16string_view className) {
     return GetWindow(window, GW_OWNER) == owner && EqualsNoCase(GetClassName(window), className);
 }
@@ -59,18 +53,24 @@ void RedrawWindowTree(HWND window) {
     }
 }
 
+void DropQueuedMessages(HWND window, UINT first, UINT last) {
+    MSG message;
+    while (PeekMessage(message, window, first, last, PM_REMOVE)) {
+    }
+}
+
 void FlushInputMessages(HWND window, bool commandsToo, DWORD kinds) {
     if ((kinds & INPUT_KEYS) != 0) {
-        DropQueued(window, WM_KEYDOWN, WM_KEYDOWN);
+        DropQueuedMessages(window, WM_KEYDOWN, WM_KEYDOWN);
     }
     if ((kinds & INPUT_MOUSE) != 0) {
-        DropQueued(window, WM_MOUSEFIRST, WM_MOUSELAST);
+        DropQueuedMessages(window, WM_MOUSEFIRST, WM_MOUSELAST);
     }
     if ((kinds & INPUT_HOTKEYS) != 0) {
-        DropQueued(window, WM_HOTKEY, WM_HOTKEY);
+        DropQueuedMessages(window, WM_HOTKEY, WM_HOTKEY);
     }
     if (commandsToo) {
-        DropQueued(window, WM_COMMAND, WM_COMMAND);
+        DropQueuedMessages(window, WM_COMMAND, WM_COMMAND);
     }
 }
 

@@ -12,6 +12,8 @@ void MoveToFullScreen(HWND window);
 /// Invalidates the window, the siblings below it and all their children.
 void RedrawWindowTree(HWND window);
 
+void DropQueuedMessages(HWND window, UINT first, UINT last);
+
 enum InputKind : DWORD { INPUT_KEYS = 0x1, INPUT_MOUSE = 0x2, INPUT_HOTKEYS = 0x4 };
 
 /// Drops the queued input of those InputKinds.

@@ -111,7 +111,8 @@ private:
     void PostToUiThread(UiThreadCalls::Work work) { m_UiCalls.Post(m_hWnd, std::move(work)); }
     /// Starts the timer anew.
     void ArmTimer(UINT id, DWORD periodMs) const { SetTimer(m_hWnd, id, periodMs); }
-    void DisarmTimer(UINT id) const { KillTimer(m_hWnd, id); }
+    /// Whether it was running.
+    bool DisarmTimer(UINT id) const { return KillTimer(m_hWnd, id); }
     /// False without a camera layer.
     bool SetCameraProperty(CameraPropertyId id, const CameraPropertyValue& value = {});
     std::optional<LONG> GetCameraProperty(CameraPropertyId id);
@@ -222,21 +223,169 @@ private:
 
     // ==== The main window: window/
 
-    // window_procedure.cpp
+    // window_procedure.cpp. Here and in the files below, an On...Message or On...Command says whether it knew the id.
     LRESULT WndProcMain(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnInputMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnSystemMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnCaptureMessage(UINT message, WPARAM wParam);
+    bool OnServiceMessage(UINT message, WPARAM wParam);
+    void Paint(HDC (*begin)(HWND, PAINTSTRUCT&), bool (*end)(HWND, const PAINTSTRUCT&));
+    void ComeToFront() const;
+    void OnSettingChange(WPARAM change);
+    void OnSlideKey();
+    void FollowDisplay(bool fromSlideKey);
+    void OnPolicyChange();
+    void ControlSuspendTimer(bool run) const;
+    void OnRecordFrame();
+    void OnSeriesFinished(bool locationExists);
+    void OnReviewImageReady(WPARAM address);
+    void OnResourcesLoaded();
+    void OnClamshellOpen(WPARAM wParam, LPARAM lParam);
+    int OnClamshellClose();
+    void LaunchTaskManager();
+
+    // hand_over.cpp
+    void OnCopyData(const COPYDATASTRUCT& data);
+    void ReviewHandedFrame(const COPYDATASTRUCT& frame);
+    void RunPendingCommand();
+    void ActAtOnce();
+    void ActOnCameraView();
 
     // shut_down.cpp
+    void OnClose();
+    /// Each is true when it has asked a window to close, and a further WM_CLOSE will follow.
+    bool CloseContactChooserFirst();
+    bool CloseWarningFirst();
+    void ShutDown();
+    void ReleaseCameraObjects();
+    void GiveUpActivation();
+
+    // start_menu.cpp
+    void OnStartMenu();
+    void UncoverStartMenu();
+    /// A burst or sport series runs, and is not yet under review.
+    bool IsTakingSeries() const;
+    void InterruptForStartMenu();
+    void FinishInterruptedSeries();
+    void DetectStartMenuEnd();
+    void RepaintAroundStartMenu();
+
+    // card_changes.cpp
+    void OnDeviceChange(WPARAM event, const DEV_BROADCAST_PORT* port);
+    void OnCardArrived();
+    void OnCardRemoved();
+    bool IsCardMounted();
+    void RememberWhetherCardIsPresent();
+    void CheckStorage();
+    void AskForStorage();
+    static void StopAskingForStorage();
+    void ChooseWritableStorage();
+
+    // pen.cpp
+    /// The focus is being found for a shot, and other input has to wait.
+    bool IsFocusBusy() const;
+    bool ControlsWillHide() const;
+    void OnPenDown(WPARAM keys, POINT point);
+    void HoldTimersForPen() const;
+    void OnTapBesideControls(POINT point);
+    void OnPenUp(POINT point);
 
     // keys.cpp
     void OnKeyDown(UINT key);
+    /// May exchange the key for the one that it stands for.
+    bool AcceptsKey(UINT& key);
+    /// The user has done something, so the review stays until it is answered.
+    void KeepReviewOpen() const;
+    void OnCaptureKey();
+    /// False when the key does not count as acted on.
+    bool OnArrowKey(UINT key);
+    void StepZoom(Direction direction);
     void OnKeyUp(UINT key);
+
+    // message_box_answers.cpp
+    void OnMessageBoxControl(UINT id);
+    void RepaintMessageBox();
+    void MsgBoxAnswer();
+    /// Without acting on any answer.
+    void CloseMessageBox();
+    void DismissReviewAndMessageBox();
+    void ApplyOutcome(const MsgBoxOutcome& outcome);
+    void RememberChecks(const MsgBoxOutcome& outcome);
+    void OnStorageChosen(const MsgBoxOutcome& outcome);
+    void OnSendTargetChosen(const MsgBoxOutcome& outcome);
+    void SendAndLeaveReview(UINT target);
+    void OnYes(MsgBoxKind kind);
+    /// Gives the code that it has cleared.
+    ErrorCode ForgetError();
+    void OnNo(MsgBoxKind kind);
+    void OnDeclined(MsgBoxKind kind);
+    void GiveUpGpsPhoto();
 
     // commands.cpp
     /// 1 for an id that nobody knows, else 0.
     int OnCommand(UINT id, UINT code = 0);
+    bool PassesGates(UINT id);
+    bool OnListCommand(UINT id, UINT code);
+    bool OnCaptureCommand(UINT id, UINT code);
+    bool OnReviewCommand(UINT id);
+    bool OnStepCommand(UINT id, UINT code);
+    bool OnScreenCommand(UINT id, UINT code);
+    bool OnLeavingCommand(UINT id);
+
+    // setting_commands.cpp
+    bool OnChoiceCommand(UINT id, UINT code);
+    void JumpToZoom(BYTE index);
+    void ChooseVideoFormat(int profileIndex, VideoFormat format);
+    /// An entry below 0 lifts the limit.
+    void ChooseRecordLimit(int profileIndex, int entry);
+    void StepStorage(int step);
+    void StepBrightness(Direction direction, std::optional<LONG> level = std::nullopt);
+    void OnZoomButton(UINT timer, bool pressed);
+    void ContinueSmoothZoom(UINT timer);
+    void ToggleControls();
+    void HideControls();
+
+    // capture_commands.cpp
+    void OnCapture();
+    void FocusBeforeCapture();
+    void PlayFocusAnimation();
+    void RefocusOnCentre();
+    void OnShutter(bool released);
+    void CountSelfTimerDown();
+    void CancelSelfTimer();
+    void EndCountdown();
+    void StopRecording(bool writeFailed);
+    void ReturnFromRecording(bool failed);
+    void BackToPreview();
+    void ChooseAction(ConfirmAction action);
+    void MoveActionChoice(Direction direction);
+    void TurnReviewedShot(Direction direction);
+    void SwitchProfile(DWORD search, int index);
+    void LeaveProfile();
+    void PreviewNewProfile();
+    void ChooseTemplate(int index);
+    /// Loads the chosen template in place of the one before.
+    bool ExchangeTemplate();
+    void ForceStopComposition();
 
     // timers.cpp
     void OnTimer(UINT id);
+    /// These timers fire once.
+    bool OnFocusTimer(UINT id);
+    void OnControlTimer(UINT id);
+    void DetectIdle();
+    void EnterSuspend();
+    void ReportDisplayError();
+    void EnterViewWhenInFront();
+    void EndReviewWhenDue();
+    void OnFpsTimer();
+    void DetectContactChooser();
+    void CheckFullScreen();
+    void ReportMissingUploader();
+    void CaptureAutomatically();
+    void StopBurstOfReleasedKey();
+    void EndTimedMessageBox();
+    void ReturnFromEmail();
 
     // ==== Modes: modes/
 
@@ -395,6 +544,9 @@ private:
     void CloseGPS(bool initCameraAgain);
     void ShowGpsWaitMessage();
     void SetGpsIconState(bool fixed);
+    /// One tick each of GPS_START_EVENT and GPS_POSITION_EVENT.
+    void SearchGpsPosition();
+    void FollowGpsPosition();
 
     // ==== Settings: settings/
 
@@ -770,6 +922,14 @@ private:
     std::atomic<bool> m_bActivate = false;
     bool m_bLaunchedOther = false;  ///< another program is being brought up, and nothing is painted
     bool m_bSuppressCapture = false;
+    bool m_bSkipNextEnter = false;
+    int m_nPendingCommand = -1;  ///< a CommandLine's mode, for CAPTURE_COMMAND
+    DWORD m_dwLastArrowKeyTick = 0;
+    DWORD m_dwLastTapTick = 0;
+    bool m_bTurnedBySlideKey = false;  ///< the system's own notice of the same turn is still to come
+    bool m_bSeriesFinished = true;     ///< clear while a series that the start menu stopped is being saved
+    bool m_bChooserCloseRequested = false;
+    bool m_bWarningCloseRequested = false;
     std::atomic<bool> m_bLongPress = false;
     std::atomic<TouchFocus> m_touchFocus = TouchFocus::None;
     std::atomic<bool> m_bTouchHeld = false;  ///< the finger still rests where it put the focus

@@ -96,3 +96,6 @@ inline constexpr UINT IDC_CMD_HELP = 15550;
 // The codes of a control that reports both its press and its release.
 inline constexpr UINT kCommandCodePress = 0;
 inline constexpr UINT kCommandCodeRelease = 7;
+
+inline constexpr UINT kCommandCodeWriteFailed = 1;  ///< For IDC_CMD_STOPCAPTURE.
+inline constexpr UINT kCheckStorageOnly = 1;        ///< For IDC_CMD_STORAGE.

@@ -61,3 +61,49 @@ void CVqCameraApp::ShowGpsWaitMessage() {
 void CVqCameraApp::SetGpsIconState(bool fixed) {
     m_pOsdMgr->SetState(IDC_OSD_GPS, fixed ? GpsFrame::Fixed : GpsFrame::Searching);
 }
+
+void CVqCameraApp::SearchGpsPosition() {
+    constexpr DWORD kIdlePeriodMs = 5000;
+    // The question where to save comes first.
+    if (!m_bNoStorageDialog || CurrentType() != ProfileType::GpsPhoto) {
+        return;
+    }
+    const LogScope scope(u"++++++ GPS initial", u"------ GPS initial");
+    if (!m_CameraGPS.InitialGPS()) {
+        DisarmTimer(GPS_START_EVENT);
+        if (!InMode(MODE_MSGBOX)) {
+            ShowOsdMessageBox(IDS_CAPTION_GPS, IDS_ERR_GPS_START, ButtonSet::Done, MsgBoxKind::GpsFailed);
+        }
+        return;
+    }
+    if (!InMode(MODE_MSGBOX)) {
+        ShowOsdMessageBox(IDS_CAPTION_GPS, IDS_GPS_SEARCHING, ButtonSet::Cancel, MsgBoxKind::GpsWaiting);
+        Camera_Deinit();
+        ArmTimer(IDLE_DETECT_EVENT, kIdlePeriodMs);
+        m_dwGpsStartTick = GetTickCount();
+    }
+    if (m_nMsgBoxKind != MsgBoxKind::GpsWaiting) {
+        return;
+    }
+    if (m_CameraGPS.IsPositionValid() ||
+        GetTickInterval(m_dwGpsStartTick, GetTickCount()) > m_Maker.MaximalGPSInitialTime) {
+        AppLog(u"++++++ GPS initial successed");
+        ConfirmOsdMessageBox();
+        ApplyCameraSettings();
+    } else {
+        ShowGpsWaitMessage();
+    }
+}
+
+void CVqCameraApp::FollowGpsPosition() {
+    const LogScope scope(u"++++++ Get GPS Position data", u"------ Get GPS Position data");
+    if (bool fixed = false; m_CameraGPS.RefreshPosition(fixed)) {
+        SetGpsIconState(fixed);
+        return;
+    }
+    AppLog(u"++++++ Get GPS Position disconnect");
+    if (!InMode(MODE_REVIEW | MODE_MENU)) {
+        ShowOsdMessageBox(IDS_CAPTION_WARNING, IDS_ERR_GPS_LOST, ButtonSet::YesNo, MsgBoxKind::GpsLost);
+    }
+    CloseGPS(true);
+}

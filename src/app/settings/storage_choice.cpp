@@ -168,6 +168,6 @@ int CVqCameraApp::StorageTypeToIndex(DWORD type) {
 void CVqCameraApp::LeaveMissingStorage() {
     if (StorageIndex() != kMainMemoryStorage && !PathExists(u"\\" + m_strStorageName)) {
         m_Preferences.Put(pref::kStorageIndex, kMainMemoryStorage);
-        OnCommand(IDC_CMD_STORAGE, 1);
+        OnCommand(IDC_CMD_STORAGE, kCheckStorageOnly);
     }
 }

@@ -204,9 +204,6 @@ void CVqCameraApp::Deactivate() {
     WaitLoadRCThread(false);
     m_nInactivePaintCount = 0;
 
-    if (const auto volume = std::exchange(m_dwSavedWaveVolume, std::nullopt)) {
-        waveOutSetVolume(*volume);
-    }
     RunMenuMarquee(false);
     DisarmTimer(SENDEMAIL_BACKTOPREVIEW_EVENT);
     DisarmTimer(UPLOAD_NOTICE_EVENT);
@@ -258,6 +255,9 @@ void CVqCameraApp::AbandonRequest() {
 }
 
 void CVqCameraApp::GiveBackSharedResources() {
+    if (const auto volume = std::exchange(m_dwSavedWaveVolume, std::nullopt)) {
+        waveOutSetVolume(*volume);
+    }
     WriteRegDword(kDeActivatePath, 1, HKEY_CURRENT_USER);
     if (m_hAlbumSyncEvent && !SetEvent(m_hAlbumSyncEvent)) {
         AppLog(u" : Set album sync event failed : 0x%x", GetLastError());

@@ -31,6 +31,8 @@ public:
     bool HandleCommand(UINT id, UINT code, int& duringUpdate);
 
     int GetCurSel() const { return m_nSelected; }
+    bool IsActive() const { return static_cast<bool>(m_hOwner); }
+
     /// Whether the rows are shown.
     bool IsOpen() const { return m_bOpen; }
 
