@@ -31,6 +31,8 @@ public:
     /// Closes the camera by SIGTERM; succeeds when it ends with status 0.
     [[nodiscard]] testing::AssertionResult StopCamera();
 
+    bool HasRunningCamera() { return !m_cameras.empty() && Camera().IsRunning(); }
+
     /// The camera that was started last, and what it has reported.
     Process& Camera() { return m_cameras.back(); }
     StateWatcher& State() { return *m_state; }
