@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/screen/osd_layout.h"
 #include "app/settings/capture_profile.h"
 #include "app/settings/maker_settings.h"
 #include "app/settings/preference_values.h"
@@ -39,6 +40,7 @@
 #include "osd/animation/focus_animation.h"
 #include "osd/animation/layer_animations.h"
 #include "osd/control_ids.h"
+#include "osd/descriptors/descriptor_sets.h"
 #include "osd/message_box/combo_box.h"
 #include "osd/message_box/message_box.h"
 #include "osd/osd_manager.h"
@@ -58,6 +60,7 @@
 #include "services/video_share_watcher.h"
 
 struct CommandLine;
+struct ScreenSituation;
 
 inline constexpr int kVersionMajor = 6;
 inline constexpr int kVersionMinor = 26;
@@ -767,20 +770,48 @@ private:
     void ReleaseDDraw();
     /// Builds the OsdSets that are named and not yet built.
     bool SetupOsdScreen(DWORD sets);
-    /// The main and the menu descriptors.
+    void LayoutAllOsdSets();
+    /// The main descriptors, and what is kept of them.
     void LayoutOsdForOrientation(Rotation rotation);
+    bool BuildOsdSet(OsdSet set, COsdMgr& manager, const OsdDescriptorSet& descriptors, HMODULE module);
+    bool BuildStartupSet();
+    bool BuildMainSet();
+    bool BuildMenuSet();
+    /// Gives the main set the texts and colours that its descriptors lack.
+    void DressMainSet();
     void SetOsdScreenRotation(DWORD sets);
 
     // osd_update.cpp
     void UpdateOsdScreen(bool reviewWithoutActions = false);
+    ScreenSituation DescribeScreen(bool reviewWithoutActions) const;
+    void ShowControlsFor(const ScreenSituation& situation);
+    void UpdateReviewControls();
+    void UpdateCaptions(const ScreenSituation& situation);
+    void UpdateServiceIcons(const ScreenSituation& situation);
+    void RefreshSettingIcons();
     void RefreshUploadIcons() override;
 
-    // painting.cpp
+    // painting.cpp. `frame` holds the frame buffer, and an `area` lies in the portrait frame.
     void OnPaint(HDC dc, const PAINTSTRUCT& paint);
+    bool CanPaint() const;
+    void PaintArea(HDC windowDc, const RECT& onDisplay);
+    OsdDrawContext MakeDrawContext(HDC frame, const RECT& onDisplay) const;
+    void DrawOsd(HDC frame, const RECT& onDisplay, const RECT& area);
+    void FillBandsBesidePreview(HDC frame, const RECT& area);
+    void DrawControls(OsdDrawContext& context);
+    void DrawViewfinderAids(HDC frame, const RECT& area);
+    void BlankInactiveWindow(HDC windowDc, const RECT& onDisplay);
+    /// Puts the template, the panorama's guide or the review picture where the frame buffer is transparent.
+    void ComposeUnderOsd(const RECT& area);
+    void ComposeThemeTemplate(const RECT& area);
+    void ComposeReviewPicture(const RECT& area);
+    void ShowOnOverlay(HDC frame, const RECT& area);
 
     // recording_indicator.cpp
     /// One tick of RECORDING_TIME_EVENT.
     void DrawRecordingIndicator();
+    void DrawLoneControl(HDC frame, const PlacedControl& control, const std::u16string& text = {});
+    void DrawRecordBar(HDC frame, DWORD elapsedMs, bool dotShows);
 
     // orientation.cpp
     void OrientationChanged(bool fromSlideKey);
@@ -957,13 +988,16 @@ private:
     RECT m_rcOsdDirty;           ///< what was to be painted meanwhile
     int m_nInactivePaintCount = 0;
     ZoomBar m_ZoomBar;
+    COLORREF m_crZoomBar = kWhite;
+    std::vector<BYTE> m_RotationBuf;  ///< the picture theme's template, turned for the screen
     COLORREF m_crOsdKeyColor = 0;  ///< what a review picture is dimmed towards
 
     // The controls
     CRcMgr m_OsdResManager;
-    OsdDescriptorSet m_MainDescriptors;
-    OsdDescriptorSet m_MenuDescriptors;
-    OsdDescriptorSet m_StartupDescriptors;
+    OsdDescriptorSet m_MainDescriptors = MakeMainDescriptors();
+    OsdDescriptorSet m_MenuDescriptors = MakeMenuDescriptors();
+    OsdDescriptorSet m_StartupDescriptors = MakeStartupDescriptors();
+    OsdLayout m_OsdLayout;
     COsdMgr m_OsdMgrMain;
     COsdMgr m_OsdMgrMenu;
     COsdMgr m_OsdMgrStartup;
@@ -975,6 +1009,7 @@ private:
     bool m_bForceStartupUI = false;
     bool m_bFirstViewDone = false;
     bool m_bShowUploadIndicator = false;
+    bool m_bUploadButtonShifted = false;
     CMsgComboBox m_MsgComboBox;
     std::unique_ptr<COsdMessageBox> m_pOsdMsgBox;
     MsgBoxKind m_nMsgBoxKind = MsgBoxKind::Plain;
@@ -1017,6 +1052,7 @@ private:
     DWORD m_dwSelfTimerStartTick = 0;
     DWORD m_dwPreviewStartTick = 0;
     DWORD m_dwRecordStartTick = 0;
+    DWORD m_dwKeepAwakeTick = 0;
     DWORD m_dwReviewStartTick = 0;
     std::span<BYTE> m_ReviewPicture;  ///< the one last given to Switch2Review
     SeriesState m_Series;
