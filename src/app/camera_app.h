@@ -990,7 +990,7 @@ private:
     ZoomBar m_ZoomBar;
     COLORREF m_crZoomBar = kWhite;
     std::vector<BYTE> m_RotationBuf;  ///< the picture theme's template, turned for the screen
-    COLORREF m_crOsdKeyColor = 0;  ///< what a review picture is dimmed towards
+    COLORREF m_crOsdKeyColor = 0;     ///< what a review picture is dimmed towards
 
     // The controls
     CRcMgr m_OsdResManager;

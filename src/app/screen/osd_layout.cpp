@@ -109,7 +109,8 @@ OsdLayout LayoutMainOsd(OsdDescriptorSet& set, Rotation rotation) {
     return {
         .moveZoomText = placement.moveCommand,
         .zoomTextWithoutBar = zoomText.TopLeft(),
-        .zoomTextWithBar = zoomText.Offset(placement.down.x * kZoomTextDrop, placement.down.y * kZoomTextDrop).TopLeft(),
+        .zoomTextWithBar =
+            zoomText.Offset(placement.down.x * kZoomTextDrop, placement.down.y * kZoomTextDrop).TopLeft(),
         .zoomFrame = Place(set, IDC_OSD_ZOOM_FRAME, rotation).rect.TopLeft(),
         .recordDot = Place(set, IDC_OSD_REC_INDICATOR, rotation),
         .recordTime = Place(set, IDC_OSD_REMAIN, rotation),

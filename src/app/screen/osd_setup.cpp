@@ -79,8 +79,8 @@ bool CVqCameraApp::SetupOsdScreen(DWORD sets) {
         LayoutAllOsdSets();
     }
     const DWORD missing = sets & ~m_dwOsdSetsBuilt;
-    if (((missing & OSD_SET_STARTUP) != 0 && !BuildStartupSet()) || ((missing & OSD_SET_MAIN) != 0 && !BuildMainSet()) ||
-        ((missing & OSD_SET_MENU) != 0 && !BuildMenuSet())) {
+    if (((missing & OSD_SET_STARTUP) != 0 && !BuildStartupSet()) ||
+        ((missing & OSD_SET_MAIN) != 0 && !BuildMainSet()) || ((missing & OSD_SET_MENU) != 0 && !BuildMenuSet())) {
         return false;
     }
     SetOsdScreenRotation(sets);
