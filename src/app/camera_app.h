@@ -16,6 +16,10 @@
 #include "app/settings/preference_values.h"
 #include "app/sharing/osd_dialog.h"
 #include "app/sharing/request_protocol.h"
+#include "app/shooting/capacity_estimates.h"
+#include "app/shooting/concurrence_client.h"
+#include "app/shooting/raw_picture.h"
+#include "app/shooting/shot_series.h"
 #include "app/shooting/shot_state.h"
 #include "app/ui_thread_calls.h"
 #include "capture/camera_properties.h"
@@ -61,6 +65,7 @@
 
 struct CommandLine;
 struct ScreenSituation;
+struct PictureChoice;
 
 inline constexpr int kVersionMajor = 6;
 inline constexpr int kVersionMinor = 26;
@@ -453,10 +458,12 @@ private:
 
     // file_naming.cpp
     DcfMediaType CurrentMediaType() const;
-    std::u16string FileNamePrefix() const;
+    /// How files are named at present.
+    FileNamer CurrentNamer(bool mayUseRequestedName = true) const;
     /// The path of the next file of the current profile: the one that a request names, or the next DCF name. Also
     /// sets m_strSaveFolder and the three next numbers. Throws a CError when there is none.
     std::u16string NameNextFile(DWORD format, bool mayUseRequestedName = true);
+    void AdoptFileNumbers(const NextFileNumbers& numbers);
     /// Reads the three next file numbers from the current storage.
     void RefreshFileNumbers();
     void SaveNextExifFileName() const;
@@ -663,8 +670,22 @@ private:
     // ==== Shooting: shooting/
 
     // begin_block.cpp
+    PictureChoice CurrentPictureChoice() const;
     SIZE GetImageCaptureSize() const;
     void SetRecordFileFormat(VideoFormat container);
+    /// For the stream that the current mode calls for. Also sets the zoom, m_sizeSensor and m_dwFrameFlags.
+    void FillCameraParameter(CameraParameter& camera);
+    void ChooseStream(CameraParameter& camera);
+    FrameCallback StillFrameCallback();
+    void FillStreamRectangles(CameraParameter& camera);
+    void PublishWheelCount() const;
+    /// All but the CameraParameter.
+    bool FillBeginCamParams(CamMiddleLayerParams& params);
+    void FillJpegEncodeParams(JpegEncodeParams& jpeg) const;
+    bool FillVideoRecordParams(VideoRecordParams& video, SIZE size, std::u16string_view folder);
+    void FillAudioRecordParams(AudioRecordParams& audio) const;
+    /// The turn that makes the shot upright, by how the phone was held for it.
+    Rotation PictureRotation() const;
 
     // camera_session.cpp
     /// START_OK or START_FAILED.
@@ -677,40 +698,78 @@ private:
 
     // sensor_properties.cpp
     void ApplySensorProperties(SensorSetup setup, bool showError);
+    bool SendDefaultProperties();
+    bool SendStoredProperties();
+    bool SendColorSetting();
+    bool SendLevel(Adjustment adjustment, LONG level);
+    /// An effect is shown with the default colours.
+    LONG ColorLevel(Adjustment adjustment) const;
+    bool ReadLevelsBack();
 
     // auto_focus.cpp
     void StartAutoFocus();
+    void SendFocusStart();
     void StartAutoFocusWithIndicator();
     void StopAutoFocus();
     void ResetAutoFocus();
     void CancelAutoFocus();
 
     // single_shot.cpp
-    /// Forgets the shot before: its counter, its frame and that it was waited for.
+    /// Forgets the shot before: its frame and that it was waited for.
     void ResetShotState();
+    /// On the camera's event thread, which it holds until the user-interface thread is done with the frame.
+    void CaptureCBFcn(std::span<BYTE> frame, HANDLE snapEvent, HANDLE syncEvent);
+    /// Waits for the callback's frame. Without one it ends the stream and gives the string id of the failure, else 0.
+    UINT TakeSnappedFrame(DWORD timeoutMs);
+    void ReleaseFrameCallback() const;
+    void FailShot(UINT errorId);
+    void PlayShutterSound();
     void StartCaptureImage();
-    void WaitDShowSaveImage();
-    void WaitDShowSaveImageWithCursor(bool showCursor);
-    /// Makes the review picture of a frame that the driver gave, which has the preview's size.
-    void ComposeReviewFrame(std::span<const BYTE> frame);
+    void StartCaptureImage2();
+    void ShowQuickReview();
+    void FinishShotWithoutQuickReview();
+    bool OffersContactPicture() const;
+    void OfferContactPicture(bool overReview);
+    /// False when the file could not be written, of which the user has then been told.
+    bool WaitDShowSaveImage();
+    bool WaitDShowSaveImageWithCursor(bool showCursor);
 
     // frame_saving.cpp
     /// Stamps the next frame, when the setting and the profile ask for that.
     void ApplyDateStamp(std::span<BYTE> scratch, SIZE pictureSize, ColorFormat format);
+    /// ApplyDateStamp as it is now, for any thread; empty when nothing is to be stamped.
+    Stamper CurrentStamper();
+    bool IsPictureUpsideDown() const;
+    EncodeSettings CurrentEncodeSettings();
+    /// Encodes the frame into the next file, which becomes m_strLastCapture. 0, or the string id of the failure.
+    UINT SaveSnapImage(const CaptureFrameInfo& shot, const EncodeSettings& settings, bool mayUseRequestedName);
     /// Writes a smaller copy as a new capture, which becomes m_strLastCapture. 0 only when that file exists.
     int ReencodeJpegFile(std::u16string_view path, SIZE newSize);
 
     // series.cpp
-    /// Before the stream of a burst or sport series begins: its length, tables, flags and events.
+    /// Before the stream of a burst or sport series begins.
     void PrepareSeries();
+    int SeriesLength() const;
     /// After it has begun.
     void StartSeriesSaveThread();
+    /// On that thread.
+    void BurstSaveThread(const std::shared_ptr<ShotSeries>& series, HANDLE firstShotShown);
+    void OnSeriesShot();
+    void OnSeriesEnded(SeriesEnd end);
+    void AdoptSeriesNaming();
+    void ShowSeriesFailure(UINT errorId);
+    void EndSeriesStream();
     /// Ends a running series and waits until its files are written, so that its buffers and names may be touched.
     void FinishSeriesSaving();
-    /// FinishSeriesSaving, then clears the counters and flags.
+    /// FinishSeriesSaving, then forgets the shots and clears the counters and flags.
     void ResetSeries();
     /// The file of the shot under review; empty when there is none.
     std::u16string ReviewedShotPath();
+    /// Takes the shot under review out of the series, and gives its path. The one before it is then under review.
+    std::u16string DropReviewedShot();
+    bool AwaitsSeriesReview() const;
+    /// Reviews the first shot, or goes back to the preview.
+    void ConcludeSeries();
     void OnFinishBurst1(bool locationExists);
     void OnFinishBurst();
 
@@ -718,48 +777,91 @@ private:
     /// Before the first shot: hands the geometry and the buffers to the camera.
     void PreparePanorama();
     void CapturePanoramaShot();
+    bool SavePanoramaShot();
+    void FinishPanoramaCapture();
     void ResetPanoramaCapture();
+    /// Makes a frame of a stitched panorama the picture under review.
+    void ShowGoodAction(const RawPicture& frame);
     void PaintPanoramaGuide(std::span<WORD> frameBuffer);
 
     // theme_templates.cpp
+    /// Nothing without a picture-theme profile.
+    std::optional<TemplateRules> CurrentTemplateRules() const;
+    /// The search by the present settings, for any thread.
+    std::function<void()> PlanTemplateSearch();
     void StartTemplateSearch();
+    /// On the caller's thread. True when there is a template.
     bool SearchTemplates();
+    /// Waits for the search.
     void StopTemplateSearch();
+    /// Finds the chosen template in the list, or else chooses the default.
+    void LocateChosenTemplate();
     void AddTemplateFile(std::u16string_view path);
     void RemoveTemplateFile(std::u16string_view path);
 
     // theme_capture.cpp
     bool EnterThemeCapture();
+    /// Settles m_Theme's path and size class.
+    void ResolveTemplate();
+    void LoadTemplate();
+    /// Runs `load`. When it throws, falls back to the first profile, shows why and gives false.
+    bool TryTemplateStep(const std::function<void()>& load, std::u16string_view lowMemoryLine);
     bool ReloadFrameTemplate();
     /// Goes back to the template's first window.
     void RewindThemeLayer();
     /// Whether the next shot is the first of a composition.
     bool IsFirstThemeShot() const;
     void CaptureCompositionImage();
+    void FinishComposition();
     void ResetThemeState();
 
     // review.cpp
+    /// The user is to be asked whether to upload each capture.
+    bool UploadPromptApplies() const;
+    /// A finished capture stays on the screen, by the setting or for that question.
+    bool ReviewsShots() const;
     /// An empty picture stands for the review buffer's first.
     void Switch2Review(bool startTimer, std::span<BYTE> picture, bool uploadPrompt = false);
+    /// Starts the review of a capture whose picture is in the review buffer.
+    void ReviewNewCapture(bool startTimer = true);
     /// Shows the picture under review again, as after a change of the controls over it.
     void RedrawReview();
     /// The review buffer's two pictures; empty without that buffer.
     std::span<BYTE> ReviewWorkPicture() const;
     std::span<BYTE> ReviewShownPicture() const;
+    /// Makes the review picture of a frame that the driver gave, which has the preview's size.
+    void ComposeReviewFrame(std::span<const BYTE> frame);
+    /// Gives that frame as the screen shows it, in the save buffer.
+    std::optional<RawPicture> ProcessDShowReviewFrame(std::span<const BYTE> frame);
+    /// Gives the frame in RGB565, at `size` before the turn.
+    std::optional<RawPicture> ScaleRotateToSaveBuffer(const RawPicture& frame, SIZE size, Rotation rotation);
+    /// Centres it on the preview's place in the review buffer's first picture, which is black elsewhere.
+    void PlaceReviewPicture(const std::optional<RawPicture>& picture);
     /// Composes the shot at the series' review index and shows it.
     void ShowReviewedShot();
+    void ComposeReviewedShot();
+    void ReviewSportFrame(int index);
+    void ReviewBurstFrame(int index);
     void OnActionScreen();
 
     // preview_frames.cpp
+    /// Any thread may call it.
+    void RecordingCBFcn(DWORD type, DWORD value) const;
     void DrawFpsOverlay(DWORD frames);
     void DrawRecordFrame();
     SIZE GetOrientedSize(SIZE size) const;
 
     // capacity.cpp
-    DWORD ReadRecordParam(VideoFormat container, DWORD sizeCode, RecordParam parameter, bool videoShare = false) const;
     void LoadRecordLimitList(int profileIndex);
+    /// On the storage that the captures go to.
+    ULONGLONG FreeStorageBytes() const;
     void UpdateRemainingCapacity();
+    void UpdateRemainingStills(ULONGLONG freeBytes);
+    void UpdateRemainingTime(ULONGLONG freeBytes);
     void UpdateShotCounter();
+    void UpdateThemeShotCounter();
+    void UpdatePanoramaShotCounter();
+    void SetShotCounter(int shot, int total);
 
     // ==== The screen: screen/
 
@@ -1055,7 +1157,15 @@ private:
     DWORD m_dwKeepAwakeTick = 0;
     DWORD m_dwReviewStartTick = 0;
     std::span<BYTE> m_ReviewPicture;  ///< the one last given to Switch2Review
+    std::unique_ptr<CConcurrenceClient> m_pConcurrence;
+    SIZE m_sizeSensor;         ///< the frames of the stream that was last begun
+    DWORD m_dwFrameFlags = 0;  ///< FrameFlag bits
+    FrameRateCount m_FrameRate;
+    bool m_bRecordFrameKept = false;
+    SnappedFrame m_SnappedFrame;
+    bool m_bSaveAwaited = false;  ///< WaitDShowSaveImage has run for this shot
     SeriesState m_Series;
+    std::shared_ptr<ShotSeries> m_pSeries;  ///< shared with the frame callback and the save thread
     std::atomic<int> m_nCurPanoramaShot = 0;
     CPanoramaResource m_Panorama;
     ThemeState m_Theme;

@@ -57,6 +57,8 @@ public:
     void SetForceRefocus(bool force) { m_bForceRefocus = force; }
     /// Tells the camera the area of the point; without `apply`, or while disabled, resets its focus.
     void ApplyFocusArea(bool apply);
+    /// Moves the focus frame to the point.
+    void UpdateFocusFrame();
 
     /// The outline of the active rectangle blinks after a touch outside it.
     void StartBlink();
@@ -69,7 +71,6 @@ private:
 
     void MoveFocusPoint(POINT wanted, bool apply, Placement placement, bool animate);
     void UpdateFocusArea();
-    void UpdateFocusFrame();
     void PlayAnimation();
     RECT OnDisplay(const RECT& rect) const;
 

@@ -216,6 +216,7 @@ void CVqCameraApp::AdoptTemplateSize() {
 }
 
 void CVqCameraApp::ReleasePool() {
+    ResetSeries();
     m_apBurstBuf.clear();
     m_pSaveBuf = {};
     m_pPanoramaBuf = {};

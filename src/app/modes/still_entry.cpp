@@ -50,6 +50,7 @@ void CVqCameraApp::BeginStillStream() {
     m_hCBSyncEvent = CreateShotEvent(u"EVENT_FOR_IMAGE_CB_SYNC");
     SendExifSettings();
     if (IsSeriesType(CurrentType())) {
+        m_hFinishBurstEvent = CreateShotEvent(u"EVENT_FOR_FINISH_BURST");
         PrepareSeries();
         m_bBacklightForced = true;
     }
