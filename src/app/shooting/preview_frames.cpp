@@ -1,6 +1,7 @@
 // The camera draws its live picture itself. This is the little that the program does beside it.
 
 #include "app/camera_app.h"
+#include "app/screen/frame_composition.h"
 #include "imaging/pixels/frame_copy.h"
 #include "imaging/pixels/rotate.h"
 #include "platform/core/clock.h"
@@ -54,9 +55,15 @@ void CVqCameraApp::DrawRecordFrame() {
     }
     RotateYUV420Planar(m_pSaveBuf, frame, m_sizeSensor, IsPictureUpsideDown() ? Rotation::Half : Rotation::None);
     if (!m_bRecordFrameKept && m_ReviewBitmap) {
-        PlaceReviewPicture(ScaleRotateToSaveBuffer({frame, m_sizeSensor, ColorFormat::Yuv420Planar},
-                                                   m_rcPreview.Size().Exchanged(), m_Orientation.SensorSourceRotation));
-        m_bRecordFrameKept = true;
+        const SIZE size = m_rcPreview.Size();
+        std::vector<BYTE> picture(RawFrameSize(size, ColorFormat::Rgb565));
+        m_bRecordFrameKept = ConvertFrameForDisplay(
+            *m_pColorConv, picture, {frame, m_sizeSensor, FRAME_YUV420 | FRAME_LIES_ON_ITS_SIDE},
+            {.scale = true, .targetSize = size, .turn = true, .scaleBuffer = m_OsdScratchBitmap.bits},
+            m_Orientation.SensorSourceRotation, m_pSaveBuf);
+        if (m_bRecordFrameKept) {
+            PlaceReviewPicture(RawPicture{picture, size, ColorFormat::Rgb565});
+        }
     }
     AppLog(u"Draw rec frame time : %d", GetTickCount() - start);
     Sleep(kRecordFramePauseMs);
