@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,9 +46,12 @@
 #include "osd/animation/layer_animations.h"
 #include "osd/control_ids.h"
 #include "osd/descriptors/descriptor_sets.h"
+#include "osd/menu/menu_control.h"
 #include "osd/message_box/combo_box.h"
 #include "osd/message_box/message_box.h"
 #include "osd/osd_manager.h"
+#include "osd/panels/capture_mode_panel.h"
+#include "osd/panels/quick_settings_panel.h"
 #include "osd/resource_manager.h"
 #include "osd/select_focus.h"
 #include "platform/core/module.h"
@@ -78,6 +82,8 @@ inline constexpr std::u16string_view kAgentWindowClass = u"VqCW_AGENT";
 /// through m_UiCalls.
 class CVqCameraApp final : private IFocusHost,
                            private IMessageBoxHost,
+                           private IMenuHost,
+                           private ICaptureModeHost,
                            private GSensorHost,
                            private UploaderHost,
                            private VideoShareHost {
@@ -227,7 +233,7 @@ private:
     bool WaitLoadRCThread(bool showError);
     void OnFirstCameraView();
     void StartUploadClients();
-    bool IsUploadModeAllowed() const;
+    bool IsUploadModeAllowed() const override;
 
     // ==== The main window: window/
 
@@ -644,17 +650,20 @@ private:
     /// Falls back to the main memory when the chosen card is gone.
     void LeaveMissingStorage();
 
-    // menu_values.cpp
+    // settings_menu.cpp
     bool CreateSettingsMenu();
-    /// Starts or stops the scrolling of a text that is too long for its row.
-    void RunMenuMarquee(bool run);
     void OpenSettingsMenu();
-    /// Each gives the key or the command to the open control panel and to the menu, and carries out what they ask
-    /// for. True when it is used up.
-    bool OfferKeyToPanelAndMenu(UINT key);
-    bool OfferCommandToPanelAndMenu(UINT id, UINT code);
+    void CloseSettingsMenu();
+    /// Lets an open menu take a key or a command, and carries out its answer. True when that is used up.
+    bool OfferToMenu(const std::function<MenuResult(COsdMenuControl&)>& input);
+    void OnMenuResult(MenuResult result);
+    void ShowLevelsInMenu();
+    void ApplyMenuLevel();
+    void ResetAdjustmentLevels();
     /// The finger has lifted: a row that it touched is chosen.
     void OnMenuPenUp();
+    /// Starts or stops the scrolling of a text that is too long for its row.
+    void RunMenuMarquee(bool run);
     /// One tick of MENU_MARQUEE_EVENT.
     void OnMenuMarqueeTimer();
     /// The menu's background and, on its About page, the logo.
@@ -662,10 +671,37 @@ private:
     void LayoutMenuForOrientation(Rotation rotation);
     /// Gives the menu the three next file numbers.
     void ShowFileNumbersInMenu();
+    bool IsWideScreenOn() const override { return m_Preferences.bWideScreen; }
+    bool HasColorEffect() const override { return m_Preferences.byEffect != kNoEffect; }
+    std::optional<OfferedSizes> GetRecordableSizes(DWORD format) const override;
+    void LoadFileNumbers(int storage) override;
+    void StartNewFolder(int storage, MenuItem counter) override;
+
+    // menu_values.cpp
     void FillMenuFromSettings();
+    MenuCamera MenuCameraInUse() const;
+    void FillMenuStorages();
+    void FillMenuProfiles();
+    void FillMenuTemplates();
     void PruneMenuItems();
+    /// Applies the settings that act while the menu is open.
     void ApplyMenuLiveChanges();
+    void ApplyMenuColorEffect();
+    void ApplyMenuMetering();
+    void ApplyMenuCamera();
+    /// Takes over all other settings, and starts the preview anew with them.
     void ApplyMenuOnClose();
+    void ApplyMenuCommonSettings();
+    void ApplyMenuDateStamp();
+    void ApplyMenuBacklight();
+    void ApplyMenuProfiles();
+    void ApplyMenuRecording(ProfileType type, DWORD format);
+    /// True when another template has become the current one.
+    bool ApplyMenuTemplate();
+    void ResumeHidingControls();
+    void ResumeProfileAfterMenu(bool templateChanged);
+    /// The first profile of the mode with that option in the menu, or m_nProfileCount.
+    int FindCaptureModeIndexByBit(int option) const;
 
     // ==== Shooting: shooting/
 
@@ -948,6 +984,16 @@ private:
     void SetQuickSettingState(UINT command, int state, bool visible = true);
     /// Tells the capture-mode panel of a new mode icon (IDC_OSD_CAPTURE_MODE) or camera (IDC_CMD_SWITCH_CAMERA).
     void SyncModePanel(UINT command, int value);
+    /// Each gives the key or the command to the open control panel and to the menu, and carries out what they ask
+    /// for. True when it is used up.
+    bool OfferKeyToPanelAndMenu(UINT key);
+    bool OfferCommandToPanelAndMenu(UINT id);
+    bool MayOpenControlPanel() const override;
+    void SetControlPanelMode(bool open) override;
+    void DeferPainting(bool defer) override { m_nDuringUpdateOsd = defer; }
+    void UpdateOsdAroundPanel() override;
+    bool OffersCaptureMode(ProfileType type, CameraModule camera) const override;
+    bool IsSecondCameraMirrored() const override { return m_bSecondMirror; }
 
     // ==== Sharing: sharing/
 
@@ -1116,6 +1162,10 @@ private:
     std::unique_ptr<COsdMessageBox> m_pOsdMsgBox;
     MsgBoxKind m_nMsgBoxKind = MsgBoxKind::Plain;
     DWORD m_dwBoxPainting = 0;
+    std::unique_ptr<COsdMenuControl> m_pOsdMenu;
+    CQuickSettingsPanel m_QuickSettingsPanel{*this};
+    CCaptureModePanel m_CaptureModePanel{*this};
+    CControlPanel* m_pControlPanel = nullptr;  ///< the one that was last asked for, until it closes
     CSelectFocus m_FocusSelect;
     bool m_bRecordDotShown = false;  ///< the phase of the recording indicator
 

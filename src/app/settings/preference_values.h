@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "app/flag_word.h"
 #include "capture/storage/media_names.h"
@@ -39,6 +40,22 @@ enum class ReviewTimer : DWORD { Off, Short, Long, Unlimited };
 
 /// The order of the masks of recordable sizes.
 enum EncodeMaskIndex : std::size_t { MASK_3G2, MASK_MP4, MASK_3GP, MASK_MESSAGING, MASK_COUNT };
+
+/// Nothing for a FileFormatCode without such a mask.
+constexpr std::optional<EncodeMaskIndex> MaskIndexOf(DWORD format) {
+    switch (format) {
+        case FORMAT_3G2:
+            return MASK_3G2;
+        case FORMAT_MP4:
+            return MASK_MP4;
+        case FORMAT_3GP:
+            return MASK_3GP;
+        case FORMAT_MESSAGING:
+            return MASK_MESSAGING;
+        default:
+            return std::nullopt;
+    }
+}
 
 struct PreferenceValues;
 

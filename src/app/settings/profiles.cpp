@@ -8,21 +8,6 @@ namespace {
 
 constexpr DWORD kDefaultMmsLimitKB = 95;
 
-std::optional<EncodeMaskIndex> MaskIndexOf(DWORD format) {
-    switch (format) {
-        case FORMAT_3G2:
-            return MASK_3G2;
-        case FORMAT_MP4:
-            return MASK_MP4;
-        case FORMAT_3GP:
-            return MASK_3GP;
-        case FORMAT_MESSAGING:
-            return MASK_MESSAGING;
-        default:
-            return std::nullopt;
-    }
-}
-
 int SizeIconState(DWORD size, bool records) {
     constexpr int kOtherSizes = 2;
     constexpr std::pair<DWORD, int> kStates[] = {

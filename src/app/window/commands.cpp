@@ -59,7 +59,7 @@ int CVqCameraApp::OnCommand(UINT id, UINT code) {
         return kConsumed;
     }
     const bool known = OnListCommand(id, code) || m_MsgComboBox.HandleCommand(id, code, m_nDuringUpdateOsd) ||
-                       OfferCommandToPanelAndMenu(id, code) || OnCaptureCommand(id, code) || OnReviewCommand(id) ||
+                       OfferCommandToPanelAndMenu(id) || OnCaptureCommand(id, code) || OnReviewCommand(id) ||
                        OnStepCommand(id, code) || OnChoiceCommand(id, code) || OnScreenCommand(id, code) ||
                        OnLeavingCommand(id);
     return known ? kConsumed : kUnknown;
