@@ -72,7 +72,7 @@ void CVqCameraApp::ReleaseDDraw() {
 }
 
 bool CVqCameraApp::SetupOsdScreen(DWORD sets) {
-    if (!m_pOsdMsgBox) {
+    if (!m_pOsdMsgBox || !m_pOsdMenu) {
         return false;
     }
     if (m_dwOsdSetsBuilt == 0) {
