@@ -16,7 +16,9 @@
 #include "app/settings/maker_settings.h"
 #include "app/settings/preference_values.h"
 #include "app/sharing/osd_dialog.h"
-#include "app/sharing/request_protocol.h"
+#include "app/sharing/request_records.h"
+#include "app/sharing/send_targets.h"
+#include "app/sharing/settings_backup.h"
 #include "app/shooting/capacity_estimates.h"
 #include "app/shooting/concurrence_client.h"
 #include "app/shooting/raw_picture.h"
@@ -999,34 +1001,76 @@ private:
 
     // capture_requests.cpp
     LRESULT WndProcAgent(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    /// A message that is refused changes nothing.
+    bool AcceptRequest(const COPYDATASTRUCT& message);
+    void CloseMenuAndReview();
     void ReceiveRequire();
+    void EnterViewForRequest();
+    /// Answers the request and gives the user's settings back. Does nothing outside a request.
     void ReturnRequire(RequestStatus status);
+    CaptureResult DescribeLastCapture() const;
     /// Outside a request everything is allowed.
     bool RequestAllows(RequestPermission permission) const;
     static bool IsContactChooserRequester();
 
+    // request_settings.cpp. These run outside the camera view, whose buffers and streams depend on what they change.
+    IpcSettingsBackup BackUpSettings();
+    void RestoreSettings(const IpcSettingsBackup& backup);
+    void ApplyRequestSettings();
+    void ChooseRequestedFolder();
+
     // review_actions.cpp
     void SendFile();
+    void OfferSendTargets(SendMenuKind menu);
+    void ShowReviewBox(void (COsdMessageBox::*show)(const MsgBoxContent&), const MsgBoxContent& content);
     /// Asks first. The next three carry the answers out.
     void DeleteReviewedFile();
     void DeleteReviewedPicture();
     void DeleteReviewedShot();
     void DeleteAllShots();
+    void RemoveReviewedShot();
+    /// Gives its number back, if it had the last. A missing file is passed over.
+    void RemoveCaptureFile(const std::u16string& path) const;
+
+    // smaller_copy.cpp
     void SendSmallerCopy();
+    /// Makes m_strResizedCopy, which then is m_strLastCapture. A failure leaves nothing behind.
+    bool MakeSmallerCopy();
 
     // send_commands.cpp
+    /// Nothing when there are no targets, or too many.
+    std::optional<std::vector<MsgBoxChoice>> PrepareSendMenu(SendMenuKind menu);
+    /// Sends m_strLastCapture. True when the review is over with that.
     bool HandleSendCommand(UINT id);
-    void UploadCaptureTo(UINT id);
+    bool SendByMms();
+    bool SendByEmail();
+    /// Nothing is painted from now until the next activation, or until m_bLaunchedOther is cleared.
+    void YieldScreen();
+    bool SendToTarget(UINT id);
+    bool StartVideoShare(std::u16string_view commandLine);
     /// Starts the contact picker for a live video share, or says why it cannot.
     void StartLiveVideoShare();
 
+    // uploads.cpp
+    void UploadCaptureTo(UINT id);
+    bool UploadLastCapture(UINT id);
+    bool AddUploadTask(UINT id);
+
     // dialogs.cpp
     void ShowOsdDialog(const OsdDialog& dialog);
+    /// Nothing for a dialog that cannot be offered.
+    std::optional<MsgBoxContent> ComposeDialog(const OsdDialog& dialog);
+    void OpenDialogBox(const OsdDialog& dialog, const MsgBoxContent& content);
     void PromptVideoShare();
     void PromptUploadAfterCapture(bool ask, bool direct);
 
-    // album.cpp and contact_picture.cpp
+    // album.cpp
     void LaunchAlbum(bool lastCapture);
+    bool OpenLastCapture(bool albumInstalled);
+    bool OpenSaveFolder(bool albumInstalled);
+
+    // contact_picture.cpp
+    void AssignToContact();
     void RunContactChooser();
 
     // ==== State
@@ -1228,10 +1272,17 @@ private:
 
     // Capture requests and sharing
     CAPTUREREQUIRE m_Require{};
+    DWORD m_dwReceiveMsg = 0;  ///< the request's dwData
+    std::optional<IpcSettingsBackup> m_IpcBackup;  ///< while a request has changed the settings
     std::u16string m_strRequireFolder;
     bool m_bIpcLaunch = false;  ///< a requester started the program, which waits for its request
     bool m_bIpcIconChanged = false;
     std::optional<LaunchRecord> m_LaunchRecord;
+    std::optional<std::vector<SendCommandEntry>> m_PictureTargets;  ///< loaded on first use, as is the next
+    std::optional<std::vector<SendCommandEntry>> m_ClipTargets;
+    SendMenuKind m_LastSendMenu = SendMenuKind::Picture;
+    bool m_bMmsWarningPending = false;  ///< the user has been told that the file is too large
+    bool m_bUploadTaskAdded = false;    ///< by the last send command
     std::u16string m_strResizedCopy;
     bool m_bChooserRunning = false;
 

@@ -24,6 +24,9 @@ void PostCommand(Arguments arguments);
 void Post(Arguments arguments);
 void CopyData(Arguments arguments);
 
+// request.cpp
+void Request(Arguments arguments);
+
 // watch.cpp
 void Watch(Arguments arguments);
 

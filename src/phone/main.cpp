@@ -29,6 +29,10 @@ constexpr Command kCommands[] = {
     {"post", "MESSAGE WPARAM LPARAM", "posts a message to the camera's main window", Post},
     {"copydata", "CLASS DWDATA FILE", "sends the file's bytes as WM_COPYDATA to a window and prints \"result N\"",
      CopyData},
+    {"request", "DWDATA FILE",
+     "asks for a capture with the file's record, as another program would. Prints \"result N\" and, when the request "
+     "is accepted, waits and prints \"reply DWDATA HEXDIGITS\"",
+     Request},
     {"watch", "", "prints \"NAME VALUE\" for each state variable that the camera reports, until it is ended", Watch},
     {"journal", "", "prints what the outside has seen: sounds, driver requests, programs started, mails, uploads",
      PrintJournal},

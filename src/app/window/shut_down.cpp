@@ -45,6 +45,7 @@ void CVqCameraApp::ShutDown() {
         return;
     }
     AppLog(u" : +WM_CLOSE : %d", GetTickCount());
+    SetWindowLong(m_hAgentWnd, GWL_USERDATA, 0);
     ReturnRequire(RequestStatus::Cancelled);
     CamGFunc::SwitchScreenOffByRIL(false);
     m_KeyManager.SetKeyEnable(KeyManager::Keys::Release);
