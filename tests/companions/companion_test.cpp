@@ -33,6 +33,7 @@ TEST(Companion, TakesTheForegroundAndGivesItBack) {
 }
 
 TEST(Companion, TheContactAgentGivesThePictureToAContactWithoutOne) {
+    test::PutFile(kContactAgent, "A new phone does not have it.");
     test::RecordingWindow camera;
     for (const int contact : {1, 2}) {
         const std::string picture = "face " + std::to_string(contact);

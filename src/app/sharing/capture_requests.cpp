@@ -5,6 +5,7 @@
 #include "app/registry_paths.h"
 #include "app/settings/maker_values.h"
 #include "foundation/registry_helpers.h"
+#include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/core/thread.h"
 #include "platform/devices/contact_chooser.h"
