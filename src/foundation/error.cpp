@@ -71,6 +71,11 @@ ExceptionFrame::ExceptionFrame() {
 }
 
 ExceptionFrame::~ExceptionFrame() {
+    ExceptionFrameCleanup();
+}
+
+void ExceptionFrame::ExceptionFrameCleanup() noexcept {
+    m_error.reset();
     PopExceptionFrame();
 }
 

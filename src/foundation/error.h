@@ -101,6 +101,8 @@ public:
 private:
     void PushExceptionFrame();
     void PopExceptionFrame();
+    /// Every way out of the scope ends here, also that of an error which is passed on.
+    void ExceptionFrameCleanup() noexcept;
 
     ExceptionFrame* m_previous = nullptr;
     std::optional<CError> m_error;

@@ -11,6 +11,7 @@
 #include "platform/core/process.h"
 #include "platform/core/registry.h"
 #include "platform/core/thread.h"
+#include "platform/core/units.h"
 #include "platform/window/message_ids.h"
 #include "platform/window/messages.h"
 #include "platform/window/shell.h"
@@ -25,7 +26,6 @@ constexpr DWORD kDefaultTimeLimitMs = 5000;
 constexpr DWORD kMaxTimeLimitMs = 10000;
 constexpr DWORD kRetryPauseMs = 200;
 constexpr int kMaxAttempts = 50;
-constexpr DWORD kKilobyte = 1024;
 
 template <typename... Arguments>
 void Log(std::u16string_view format, const Arguments&... arguments) {
@@ -101,8 +101,8 @@ void LogMemoryReport() {
     Log(u"Driver stack (slot59) Total: %dKB", 0);
 }
 
-ShellAppEvent Reported(ShellAppEvent event, std::u16string_view name) {
-    Log(u"HandleShellAppNotify() return %s event.", name);
+ShellAppEvent Reported(ShellAppEvent event, std::u16string_view line) {
+    Log(line);
     return event;
 }
 
@@ -111,9 +111,9 @@ ShellAppEvent Acknowledge(HWND window, WPARAM kind, LPARAM notification) {
     SHAppNotifyDone(window, notification, isKnown, kind == SAN_NOTIFY_QUERY_NAME ? GetRegisteredAppName() : u"");
     switch (kind) {
         case SAN_NOTIFY_LAUNCH:
-            return Reported(ShellAppEvent::Launch, u"SAN_NOTIFY_LAUNCH");
+            return Reported(ShellAppEvent::Launch, u"HandleShellAppNotify() return SAN_NOTIFY_LAUNCH event.");
         case SAN_NOTIFY_CLOSE:
-            return Reported(ShellAppEvent::Close, u"SAN_NOTIFY_CLOSE");
+            return Reported(ShellAppEvent::Close, u"HandleShellAppNotify() return SAN_NOTIFY_CLOSE event.");
         default:
             return ShellAppEvent::None;
     }
@@ -149,10 +149,10 @@ bool RegisterPersistApplication(const char16_t* windowClass, const char16_t* exe
 ShellAppEvent HandleShellAppNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     static const UINT appNotifyMessage = RegisterWindowMessage(kShellAppNotifyMessage);
     if (message == WM_HIBERNATE) {
-        return Reported(ShellAppEvent::Hibernate, u"SAN_EVENT_HIBERNATE");
+        return Reported(ShellAppEvent::Hibernate, u"HandleShellAppNotify() return SAN_EVENT_HIBERNATE event.");
     }
     if (message == WM_CLOSE) {
-        return Reported(ShellAppEvent::Close, u"SAN_EVENT_CLOSE");
+        return Reported(ShellAppEvent::Close, u"HandleShellAppNotify() return SAN_EVENT_CLOSE event.");
     }
     return message == appNotifyMessage ? Acknowledge(window, wParam, lParam) : ShellAppEvent::None;
 }

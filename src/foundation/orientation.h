@@ -3,9 +3,10 @@
 
 #include "platform/core/geometry.h"
 #include "platform/media/color_format.h"
+#include "platform/window/display.h"
 
 /// The screen of the phone held upright.
-inline constexpr SIZE kPortraitScreen{480, 800};
+inline constexpr SIZE kPortraitScreen = platform::kScreenSize;
 
 /// The angle by which the system has turned the display. The logs show these codes.
 enum class OSAngle : int { Unknown = 0, Degrees0 = 1, Degrees90 = 2, Degrees270 = 3, Degrees180 = 4 };

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "foundation/image/dib_image.h"
 #include "foundation/log.h"
 #include "platform/graphics/drawing.h"
 
 namespace {
 
-constexpr int kRowAlignmentPixels = 4;
 constexpr int kDepths[] = {15, 16, 24, 32};
+constexpr int kLeastStoredDepth = 16;
 
 bool HasShape(const DibBuffer& buffer, SIZE size, int depth) {
     const auto description = GetObject(buffer.Get());
@@ -33,7 +34,7 @@ bool CreateDIBBuffer(SIZE size, DibBuffer& buffer, int bitsPerPixel, bool clear)
     if (size.cx <= 0 || size.cy <= 0 || std::ranges::count(kDepths, bitsPerPixel) == 0) {
         return false;
     }
-    const int depth = std::max(bitsPerPixel, 16);
+    const int depth = std::max(bitsPerPixel, kLeastStoredDepth);
     if (HasShape(buffer, size, depth)) {
         if (clear) {
             std::ranges::fill(buffer.bits, 0);
@@ -41,7 +42,7 @@ bool CreateDIBBuffer(SIZE size, DibBuffer& buffer, int bitsPerPixel, bool clear)
         return true;
     }
     buffer = {};
-    const int rowPad = (kRowAlignmentPixels - size.cx % kRowAlignmentPixels) % kRowAlignmentPixels;
+    const int rowPad = RowPaddingFor(size.cx);
     DibSection section = CreateDIBSection({size.cx + rowPad, size.cy}, depth);
     if (!section) {
         return false;

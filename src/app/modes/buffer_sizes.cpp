@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "imaging/pixels/page_size.h"
 #include "platform/media/color_format.h"
 
 namespace {
 
-constexpr DWORD kPageBytes = 4096;
 constexpr DWORD kReserveBytes = 102400;
 
 // The buffer serves for encoding and for display, never for both at once.
@@ -59,7 +59,7 @@ DWORD WorkBytes(ProfileType type, DWORD sizeCode, CameraModule camera) {
 }  // namespace
 
 DWORD SaveBufferSizeFor(ProfileType type, DWORD sizeCode, CameraModule camera) {
-    return (WorkBytes(type, sizeCode, camera) + kReserveBytes + kPageBytes - 1) / kPageBytes * kPageBytes;
+    return RoundUpToPage(WorkBytes(type, sizeCode, camera) + kReserveBytes);
 }
 
 SIZE PanoramaSizeFor(SIZE shot, const PreferenceValues& preferences) {

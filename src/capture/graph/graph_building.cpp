@@ -30,11 +30,10 @@ HRESULT LoadIfAudioRecorder(const FilterRole& role, const ComPtr<IBaseFilter>& f
 }
 
 template <typename Interface>
-void ReleaseLogged(ComPtr<Interface>& object, std::u16string_view name) {
+void ReleaseLogged(ComPtr<Interface>& object, std::u16string_view entryFormat, std::u16string_view exitLine) {
     if (object) {
-        AppLog(u"+Release %s 0x%x", name, object.Get());
+        const LogScope scope(Format(entryFormat, object.Get()), exitLine);
         object.Reset();
-        AppLog(u"-Release %s", name);
     }
 }
 
@@ -115,8 +114,8 @@ HRESULT CGraphManager::DestroyGraph() {
     RemoveFromGraph(captureFilter, u"%sRemove video capture filter failed");
 
     StopReceiveDShowEvent();
-    ReleaseLogged(m_pFilterGraph, u"m_pFilterGraph");
-    ReleaseLogged(m_pCaptureGraphBuilder, u"m_pCaptureGraphBuilder");
+    ReleaseLogged(m_pFilterGraph, u"+Release m_pFilterGraph 0x%x", u"-Release m_pFilterGraph");
+    ReleaseLogged(m_pCaptureGraphBuilder, u"+Release m_pCaptureGraphBuilder 0x%x", u"-Release m_pCaptureGraphBuilder");
     m_hOwnerWnd = nullptr;
     m_dwBuildFlags &= ~kGraphCreated;
     CleanDShowCamParameter();

@@ -15,26 +15,20 @@ CustomCamMode CamModeFor(DWORD modeFlags) {
 
 /// Makes a call on one of the filter's interfaces. E_POINTER without a filter.
 template <typename Interface, typename Call>
-HRESULT CallFilter(const ComPtr<IBaseFilter>& filter, std::u16string_view operation, Call call) {
+HRESULT CallFilter(const ComPtr<IBaseFilter>& filter, std::u16string_view failureText, Call call) {
     ComPtr<Interface> control;
-    HRESULT result = filter.As(control);
-    if (SUCCEEDED(result)) {
-        result = call(*control);
-    }
-    if (FAILED(result)) {
-        AppLog(u"%sCGraphManager::%s, hrRet: 0x%x", kTagFail, operation, result);
-    }
-    return result;
+    const HRESULT found = filter.As(control);
+    return Checked(FAILED(found) ? found : call(*control), failureText);
 }
 
 template <typename Interface, typename Resource>
-HRESULT HandOver(const ComPtr<IBaseFilter>& filter, std::u16string_view operation,
-                 HRESULT (Interface::*setResource)(Resource*), Resource* resource) {
-    const HRESULT result = CallFilter<Interface>(filter, operation, [&](Interface& control) {
+HRESULT HandOver(const ComPtr<IBaseFilter>& filter, HRESULT (Interface::*setResource)(Resource*), Resource* resource,
+                 std::u16string_view successText, std::u16string_view failureText) {
+    const HRESULT result = CallFilter<Interface>(filter, failureText, [&](Interface& control) {
         return resource != nullptr ? (control.*setResource)(resource) : E_POINTER;
     });
     if (SUCCEEDED(result)) {
-        AppLog(u"%sCGraphManager::%s", kTagInfo, operation);
+        AppLog(successText, kTagInfo);
     }
     return result;
 }
@@ -54,8 +48,9 @@ bool CGraphManager::IsConnectCamImgCustomFilter() const {
 HRESULT CGraphManager::ImgCustomSetCamMode() {
     const CustomCamMode mode = kCustomImageRole.IsOn() ? CamModeFor(m_dwModeFlags) : CustomCamMode::Normal;
     const auto setMode = [mode](ITransformControl& control) { return control.SetCamMode(mode); };
-    const HRESULT result = kCustomImageRole.IsOn() ? CallFilter<ITransformControl>(m_pCamImgCustomTransformFilter,
-                                                                                   u"ImgCustomSetCamMode", setMode)
+    const HRESULT result = kCustomImageRole.IsOn() ? CallFilter<ITransformControl>(
+                                                         m_pCamImgCustomTransformFilter,
+                                                         u"%sCGraphManager::ImgCustomSetCamMode, hrRet: 0x%x", setMode)
                                                    : S_OK;
     if (SUCCEEDED(result)) {
         AppLog(u"%sCGraphManager::ImgCustomSetCamMode, CamMode: %d", kTagInfo, mode);
@@ -64,9 +59,9 @@ HRESULT CGraphManager::ImgCustomSetCamMode() {
 }
 
 HRESULT CGraphManager::ImgCustomGetCamMode(CustomCamMode& mode) {
-    const HRESULT result =
-        CallFilter<ITransformControl>(m_pCamImgCustomTransformFilter, u"ImgCustomGetCamMode",
-                                      [&mode](ITransformControl& control) { return control.GetCamMode(mode); });
+    const HRESULT result = CallFilter<ITransformControl>(
+        m_pCamImgCustomTransformFilter, u"%sCGraphManager::ImgCustomGetCamMode, hrRet: 0x%x",
+        [&mode](ITransformControl& control) { return control.GetCamMode(mode); });
     if (SUCCEEDED(result)) {
         AppLog(u"%sCGraphManager::ImgCustomGetCamMode, CamMode: %d", kTagInfo, mode);
     }
@@ -84,7 +79,7 @@ bool CGraphManager::NeedToChangeImgCustomCamMode() {
 }
 
 HRESULT CGraphManager::ProcessEXIFSetting(DWORD id, const ExifSettingParams& settings) {
-    return Traced(u"CGraphManager::ProcessEXIFSetting", [&] {
+    return Traced(u"+CGraphManager::ProcessEXIFSetting", u"-CGraphManager::ProcessEXIFSetting, hrRet: 0x%x", [&] {
         return IsCustomImageMode() ? SetPropertyImgCuctom(id, settings)
                                    : SetPropertyViaIKsPropertySet(id, BytesOf(settings));
     });
@@ -103,22 +98,24 @@ HRESULT CGraphManager::SetPropertyImgCuctom(DWORD id, const ExifSettingParams& s
 }
 
 HRESULT CGraphManager::ImgCustomSetThemeRes(ThemeResource* resource) {
-    return HandOver(m_pCamImgCustomTransformFilter, u"ImgCustomSetThemeRes", &IPicThemeControl::SetThemeResource,
-                    resource);
+    return HandOver(m_pCamImgCustomTransformFilter, &IPicThemeControl::SetThemeResource, resource,
+                    u"%sCGraphManager::ImgCustomSetThemeRes", u"%sCGraphManager::ImgCustomSetThemeRes, hrRet: 0x%x");
 }
 
 HRESULT CGraphManager::ImgCustomSetPanoramaRes(PanoramaResource* resource) {
-    return HandOver(m_pCamImgCustomTransformFilter, u"ImgCustomSetPanoramaRes", &IPanoramaControl::SetPanoramaResource,
-                    resource);
+    return HandOver(m_pCamImgCustomTransformFilter, &IPanoramaControl::SetPanoramaResource, resource,
+                    u"%sCGraphManager::ImgCustomSetPanoramaRes",
+                    u"%sCGraphManager::ImgCustomSetPanoramaRes, hrRet: 0x%x");
 }
 
 HRESULT CGraphManager::ImgCustomForceStopCapture() {
-    return CallFilter<ITransformControl>(m_pCamImgCustomTransformFilter, u"ImgCustomForceStopCapture",
+    return CallFilter<ITransformControl>(m_pCamImgCustomTransformFilter,
+                                         u"%sCGraphManager::ImgCustomForceStopCapture, hrRet: 0x%x",
                                          [](ITransformControl& control) { return control.ForceStopCapture(); });
 }
 
 HRESULT CGraphManager::ImgCustomSetTempBuffer(std::span<BYTE> buffer) {
     return CallFilter<ITransformControl>(
-        m_pCamImgCustomTransformFilter, u"ImgCustomSetTempBuffer",
+        m_pCamImgCustomTransformFilter, u"%sCGraphManager::ImgCustomSetTempBuffer, hrRet: 0x%x",
         [buffer](ITransformControl& control) { return control.SetTempBuffer(buffer.data()); });
 }

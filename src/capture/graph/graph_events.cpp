@@ -20,9 +20,6 @@ constexpr DWORD kEventThreadExitWaitMs = 15000;
 constexpr DWORD kThreadFailed = 0;
 constexpr DWORD kThreadSucceeded = 1;
 
-/// The notification code of IDC_CMD_STOPCAPTURE for a clip that could not be written.
-constexpr int kStopAfterWriteError = 1;
-
 enum WaitResult : DWORD { kExitRequested = WAIT_OBJECT_0, kGraphEvent, kDriverMessage };
 
 HRESULT ReadDriverMsg(HANDLE queue, CamDriverMsg& message) {
@@ -80,13 +77,15 @@ HRESULT CGraphManager::DestroyResource() {
 }
 
 HRESULT CGraphManager::BeginReceiveDShowEvent() {
-    return Traced(u"CGraphManager::BeginReceiveDShowEvent", [&] {
-        const HRESULT result = m_pFilterGraph ? StartEventThread() : Checked(E_POINTER, u"%sDid't create filter graph");
-        if (FAILED(result)) {
-            StopReceiveDShowEvent();
-        }
-        return result;
-    });
+    return Traced(u"+CGraphManager::BeginReceiveDShowEvent", u"-CGraphManager::BeginReceiveDShowEvent, hrRet: 0x%x",
+                  [&] {
+                      const HRESULT result =
+                          m_pFilterGraph ? StartEventThread() : Checked(E_POINTER, u"%sDid't create filter graph");
+                      if (FAILED(result)) {
+                          StopReceiveDShowEvent();
+                      }
+                      return result;
+                  });
 }
 
 HRESULT CGraphManager::StartEventThread() {
@@ -108,7 +107,7 @@ HRESULT CGraphManager::StartEventThread() {
         AppLog(u"%sCreate driver msg queue, LastError: 0x%x", kTagFail, GetLastError());
         return E_FAIL;
     }
-    m_hEventThread = CreateThread([this] { return ProcesssEventThread(); });
+    m_hEventThread = CreateThread([this] { return ProcesssEventThread(this); });
     return m_hEventThread ? S_OK : Checked(E_FAIL, u"%s Create dshow event thread");
 }
 
@@ -139,9 +138,13 @@ void CGraphManager::EndEventThread() {
     }
 }
 
-DWORD CGraphManager::ProcesssEventThread() {
+DWORD CGraphManager::ProcesssEventThread(CGraphManager* manager) {
     AppLog(u"+CGraphManager::ProcesssEventThread");
-    const DWORD exitCode = SUCCEEDED(ProcessAllEvent()) ? kThreadSucceeded : kThreadFailed;
+    if (manager == nullptr) {
+        AppLog(u"%s CGraphManager::ProcesssEventThread, pass invalid pointer", kTagFatal);
+        return kThreadFailed;
+    }
+    const DWORD exitCode = SUCCEEDED(manager->ProcessAllEvent()) ? kThreadSucceeded : kThreadFailed;
     AppLog(u"-CGraphManager::ProcesssEventThread, dwRet: %d", exitCode);
     return exitCode;
 }
@@ -252,7 +255,7 @@ void CGraphManager::OnFileWriteError() {
         m_bStillWriteFailed = true;
         OnStillFinished();
     } else {
-        PostMessage(m_hOwnerWnd, WM_COMMAND, MAKELONG(IDC_CMD_STOPCAPTURE, kStopAfterWriteError), 0);
+        PostMessage(m_hOwnerWnd, WM_COMMAND, MAKELONG(IDC_CMD_STOPCAPTURE, kCommandCodeWriteFailed), 0);
     }
 }
 

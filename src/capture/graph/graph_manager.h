@@ -21,6 +21,9 @@
 #include "platform/core/handle.h"
 #include "platform/media/filter_graph.h"
 
+struct DriverQueryTexts;
+struct RangedPropertyTexts;
+
 /// Runs one stream at a time: the preview, a still or a recording.
 ///
 /// One thread at a time may call it, which the middle layer sees to; the group of driver properties is open to any
@@ -244,10 +247,11 @@ private:
     // graph_properties.cpp
     ComPtr<IBaseFilter> ShareCaptureFilter() const;
     template <typename Interface>
-    HRESULT QueryDriver(ComPtr<Interface>& driver, std::u16string_view operation, std::u16string_view queryStep);
-    HRESULT SetRanged(IRangedProperties& driver, std::u16string_view operation, std::u16string_view rangeFailure,
-                      DWORD id, LONG value);
-    HRESULT GetRanged(IRangedProperties& driver, std::u16string_view operation, DWORD id, LONG& value);
+    HRESULT QueryDriver(ComPtr<Interface>& driver, const DriverQueryTexts& texts);
+    template <typename Interface>
+    HRESULT SetRanged(DWORD id, LONG value, const RangedPropertyTexts& texts);
+    template <typename Interface>
+    HRESULT GetRanged(DWORD id, LONG& value, const RangedPropertyTexts& texts);
     HRESULT SendToDriver(DWORD id, LONG value);
 
     // graph_events.cpp
@@ -255,7 +259,7 @@ private:
     HRESULT StartEventThread();
     HRESULT StopReceiveDShowEvent();
     void EndEventThread();
-    DWORD ProcesssEventThread();
+    static DWORD ProcesssEventThread(CGraphManager* manager);
     HRESULT ProcessAllEvent();
     HRESULT WaitForReports(IMediaEvent& events);
     HRESULT ProcessDShowEvent(IMediaEvent& events);

@@ -6,7 +6,7 @@
 #include "platform/media/property_bag.h"
 
 HRESULT CGraphManagerQct::BuildPreviewGraph() {
-    return Traced(u"CGraphManagerQct::BuildPreviewGraph", [&] {
+    return Traced(u"+CGraphManagerQct::BuildPreviewGraph", u"-CGraphManagerQct::BuildPreviewGraph, hrRet: 0x%x", [&] {
         const HRESULT result =
             Checked(CGraphManager::BuildPreviewGraph(), u"%sGraphManagerQct::BuildPreviewGraph failed");
         if (FAILED(result)) {
@@ -80,7 +80,7 @@ HRESULT CGraphManagerQct::ResetVideoRecordConnection() {
 }
 
 HRESULT CGraphManagerQct::RunVideoRecordGraph() {
-    return Traced(u"CGraphManager::RunVideoRecordGraph",
+    return Traced(u"+CGraphManager::RunVideoRecordGraph", u"-CGraphManager::RunVideoRecordGraph, hrRet: 0x%x",
                   [&] { return Checked(IsReady(kRecordBuilt) ? StartRecording() : E_FAIL, u"%sRun Video Graph"); });
 }
 

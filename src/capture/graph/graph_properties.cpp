@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "capture/graph/graph_manager.h"
+#include "capture/graph/property_log_texts.h"
 #include "capture/graph/step_log.h"
 #include "platform/core/bytes.h"
 
@@ -24,13 +25,6 @@ constexpr ProcAmpRoute kProcAmpRoutes[] = {
     {CAMERA_ISO, VideoProcAmp_Gain},
 };
 
-HRESULT CheckedStep(HRESULT result, std::u16string_view operation, std::u16string_view step) {
-    if (FAILED(result)) {
-        AppLog(u"%s%s %s", kTagFail, operation, step);
-    }
-    return result;
-}
-
 }  // namespace
 
 /// The reference keeps the filter alive for the length of a call, whatever becomes of the graph meanwhile.
@@ -40,10 +34,9 @@ ComPtr<IBaseFilter> CGraphManager::ShareCaptureFilter() const {
 }
 
 template <typename Interface>
-HRESULT CGraphManager::QueryDriver(ComPtr<Interface>& driver, std::u16string_view operation,
-                                   std::u16string_view queryStep) {
+HRESULT CGraphManager::QueryDriver(ComPtr<Interface>& driver, const DriverQueryTexts& texts) {
     const auto filter = ShareCaptureFilter();
-    return CheckedStep(filter.As(driver), operation, filter ? queryStep : u"m_pVideoCaptureFilter NULL");
+    return Checked(filter.As(driver), filter ? texts.noInterface : texts.noFilter);
 }
 
 HRESULT CGraphManager::SendToDriver(DWORD id, LONG value) {
@@ -51,91 +44,89 @@ HRESULT CGraphManager::SendToDriver(DWORD id, LONG value) {
 }
 
 HRESULT CGraphManager::SetPropertyViaIKsPropertySet(DWORD id, std::span<const BYTE> data) {
-    constexpr std::u16string_view kOperation = u"SetPropertyViaIKsPropertySet";
-    return Traced(u"CGraphManager::SetPropertyViaIKsPropertySet", [&] {
-        ComPtr<IKsPropertySet> driver;
-        if (const HRESULT result = QueryDriver(driver, kOperation, u"QueryInterface(IID_IKsPropertySet)");
-            FAILED(result)) {
-            return result;
-        }
-        AppLog(u"%sSetPropertyViaIKsPropertySet Property %d", kTagInfo, kDriverPropertyBase + id);
-        if (LONG value = 0; data.size() == sizeof value) {
-            std::memcpy(&value, data.data(), sizeof value);
-            AppLog(u"%sSetPropertyViaIKsPropertySet Value %d", kTagInfo, value);
-        }
-        return CheckedStep(driver->Set(PROPSETID_CameraDriver, kDriverPropertyBase + id, data), kOperation, u"Set");
-    });
+    return Traced(u"+CGraphManager::SetPropertyViaIKsPropertySet",
+                  u"-CGraphManager::SetPropertyViaIKsPropertySet, hrRet: 0x%x", [&] {
+                      ComPtr<IKsPropertySet> driver;
+                      if (const HRESULT result = QueryDriver(driver, kSetDriverPropertyTexts); FAILED(result)) {
+                          return result;
+                      }
+                      AppLog(u"%sSetPropertyViaIKsPropertySet Property %d", kTagInfo, kDriverPropertyBase + id);
+                      if (LONG value = 0; data.size() == sizeof value) {
+                          std::memcpy(&value, data.data(), sizeof value);
+                          AppLog(u"%sSetPropertyViaIKsPropertySet Value %d", kTagInfo, value);
+                      }
+                      return Checked(driver->Set(PROPSETID_CameraDriver, kDriverPropertyBase + id, data),
+                                     u"%sSetPropertyViaIKsPropertySet Set");
+                  });
 }
 
 HRESULT CGraphManager::GetPropertyViaIKsPropertySet(DWORD id, std::span<BYTE> data) {
-    constexpr std::u16string_view kOperation = u"GetPropertyViaIKsPropertySet";
-    return Traced(u"CGraphManager::GetPropertyViaIKsPropertySet", [&] {
-        ComPtr<IKsPropertySet> driver;
-        if (const HRESULT result = QueryDriver(driver, kOperation, u"QueryInterface(IID_IKsPropertySet)");
-            FAILED(result)) {
-            return result;
-        }
-        AppLog(u"%sGetPropertyViaIKsPropertySet Property %d", kTagInfo, kDriverPropertyBase + id);
-        return CheckedStep(driver->Get(PROPSETID_CameraDriver, kDriverPropertyBase + id, data), kOperation, u"Set");
-    });
+    return Traced(u"+CGraphManager::GetPropertyViaIKsPropertySet",
+                  u"-CGraphManager::GetPropertyViaIKsPropertySet, hrRet: 0x%x", [&] {
+                      ComPtr<IKsPropertySet> driver;
+                      if (const HRESULT result = QueryDriver(driver, kGetDriverPropertyTexts); FAILED(result)) {
+                          return result;
+                      }
+                      AppLog(u"%sGetPropertyViaIKsPropertySet Property %d", kTagInfo, kDriverPropertyBase + id);
+                      return Checked(driver->Get(PROPSETID_CameraDriver, kDriverPropertyBase + id, data),
+                                     u"%sGetPropertyViaIKsPropertySet Set");
+                  });
+}
+
+template <typename Interface>
+HRESULT CGraphManager::SetRanged(DWORD id, LONG value, const RangedPropertyTexts& texts) {
+    const auto property = MapPropertyId(id);
+    if (!property) {
+        return Checked(E_PROP_ID_UNSUPPORTED, texts.rangeFailure);
+    }
+    ComPtr<Interface> driver;
+    PropertyRange range;
+    Steps steps;
+    if (steps.Do(QueryDriver(driver, texts.query)) &&
+        steps.Do(driver->GetRange(*property, range), texts.rangeFailure)) {
+        const DriverValue converted = ConvertPropertyValueToDriver(id, range, value);
+        AppLog(texts.range, kTagInfo, range.min, range.max);
+        AppLog(texts.driverValue, kTagInfo, *property, converted.value);
+        steps.Do(driver->Set(*property, converted.value, converted.flags), texts.accessFailure);
+    }
+    return steps.Result();
+}
+
+template <typename Interface>
+HRESULT CGraphManager::GetRanged(DWORD id, LONG& value, const RangedPropertyTexts& texts) {
+    const auto property = MapPropertyId(id);
+    if (!property) {
+        return Checked(E_PROP_ID_UNSUPPORTED, texts.accessFailure);
+    }
+    ComPtr<Interface> driver;
+    DriverValue current;
+    Steps steps;
+    if (!steps.Do(QueryDriver(driver, texts.query)) ||
+        !steps.Do(driver->Get(*property, current.value, current.flags), texts.accessFailure)) {
+        return steps.Result();
+    }
+    AppLog(texts.driverValue, kTagInfo, *property, current.value);
+    if (PropertyRange range; steps.Do(driver->GetRange(*property, range), texts.rangeFailure)) {
+        value = ConvertPropertyValueToApplication(id, range, current.value);
+        AppLog(texts.range, kTagInfo, range.min, range.max, value);
+    }
+    return steps.Result();
 }
 
 HRESULT CGraphManager::SetPropertyViaVideoProcAmp(DWORD id, LONG value) {
-    constexpr std::u16string_view kOperation = u"SetPropertyViaVideoProcAmp";
-    ComPtr<IAMVideoProcAmp> driver;
-    const HRESULT result = QueryDriver(driver, kOperation, u"QueryInterface(IID_IAMVideoProcAmp)");
-    return FAILED(result) ? result
-                          : SetRanged(*driver, kOperation, u"%sSetPropertyViaVideoProcAmp GetRange", id, value);
+    return SetRanged<IAMVideoProcAmp>(id, value, kSetProcAmpTexts);
 }
 
 HRESULT CGraphManager::GetPropertyViaVideoProcAmp(DWORD id, LONG& value) {
-    constexpr std::u16string_view kOperation = u"GetPropertyViaVideoProcAmp";
-    ComPtr<IAMVideoProcAmp> driver;
-    const HRESULT result = QueryDriver(driver, kOperation, u"QueryInterface(IID_IAMVideoProcAmp)");
-    return FAILED(result) ? result : GetRanged(*driver, kOperation, id, value);
+    return GetRanged<IAMVideoProcAmp>(id, value, kGetProcAmpTexts);
 }
 
 HRESULT CGraphManager::SetPropertyViaCameraControl(DWORD id, LONG value) {
-    constexpr std::u16string_view kOperation = u"SetPropertyViaCameraControl";
-    ComPtr<IAMCameraControl> driver;
-    const HRESULT result = QueryDriver(driver, kOperation, u"QueryInterface(IID_IAMCameraControl)");
-    return FAILED(result) ? result : SetRanged(*driver, kOperation, u"%sSetPropertyCameraControl GetRange", id, value);
+    return SetRanged<IAMCameraControl>(id, value, kSetCameraControlTexts);
 }
 
 HRESULT CGraphManager::GetPropertyViaCameraControl(DWORD id, LONG& value) {
-    constexpr std::u16string_view kOperation = u"GetPropertyViaCameraControl";
-    ComPtr<IAMCameraControl> driver;
-    const HRESULT result = QueryDriver(driver, kOperation, u"QueryInterface(IID_IAMCameraControl)");
-    return FAILED(result) ? result : GetRanged(*driver, kOperation, id, value);
-}
-
-HRESULT CGraphManager::SetRanged(IRangedProperties& driver, std::u16string_view operation,
-                                 std::u16string_view rangeFailure, DWORD id, LONG value) {
-    const auto property = MapPropertyId(id);
-    PropertyRange range;
-    if (const HRESULT result = property ? driver.GetRange(*property, range) : E_PROP_ID_UNSUPPORTED; FAILED(result)) {
-        return Checked(result, rangeFailure);
-    }
-    const DriverValue converted = ConvertPropertyValueToDriver(id, range, value);
-    AppLog(u"%s%s Min %d, Max %d", kTagInfo, operation, range.min, range.max);
-    AppLog(u"%s%s Property %d, Value %d", kTagInfo, operation, *property, converted.value);
-    return CheckedStep(driver.Set(*property, converted.value, converted.flags), operation, u"Set");
-}
-
-HRESULT CGraphManager::GetRanged(IRangedProperties& driver, std::u16string_view operation, DWORD id, LONG& value) {
-    const auto property = MapPropertyId(id);
-    DriverValue current;
-    Steps steps;
-    if (!steps.Do(property ? driver.Get(*property, current.value, current.flags) : E_PROP_ID_UNSUPPORTED)) {
-        return CheckedStep(steps.Result(), operation, u"Set");
-    }
-    AppLog(u"%s%s PropertyID %d, Get value from driver%d", kTagInfo, operation, *property, current.value);
-    PropertyRange range;
-    if (steps.Do(CheckedStep(driver.GetRange(*property, range), operation, u"GetRange"))) {
-        value = ConvertPropertyValueToApplication(id, range, current.value);
-        AppLog(u"%s%s Min %d, Max %d, Set value to app %d", kTagInfo, operation, range.min, range.max, value);
-    }
-    return steps.Result();
+    return GetRanged<IAMCameraControl>(id, value, kGetCameraControlTexts);
 }
 
 std::optional<LONG> CGraphManager::MapPropertyId(DWORD id) const {

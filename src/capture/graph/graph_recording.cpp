@@ -6,14 +6,12 @@
 #include "capture/graph/pin_wiring.h"
 #include "capture/graph/step_log.h"
 #include "platform/core/sync.h"
+#include "platform/core/units.h"
 
 namespace {
 
 constexpr WORD kStartCookie = 1;
 constexpr WORD kStopCookie = 2;
-
-constexpr DWORD kMillisecondsPerSecond = 1000;
-constexpr DWORD kBitsPerByte = 8;
 
 /// Added to a time limit, so that the counter on the screen reaches the last second.
 constexpr REFERENCE_TIME kTimeLimitGrace = kReferenceTimePerSecond * 8 / 10;
@@ -239,7 +237,7 @@ std::span<BYTE> CGraphManager::TakeVideoReviewBuffer() {
 }
 
 HRESULT CGraphManager::StopVideoRecordGraph() {
-    return Traced(u"CGraphManager::StopVideoRecordGraph", [&] {
+    return Traced(u"+CGraphManager::StopVideoRecordGraph", u"-CGraphManager::StopVideoRecordGraph, hrRet: 0x%x", [&] {
         const HRESULT result = IsReady(kRecordBuilt | kRecordConnected) ? FinishClip() : E_FAIL;
         StopGraph();
         SetupPreviewVideoWindow(false);

@@ -10,7 +10,6 @@ namespace {
 constexpr DWORD kLowLightFocusWaitMs = 3000;
 constexpr DWORD kPreFlashWaitMs = 2000;
 constexpr LONG kFirePreFlash = 0;
-constexpr LONG kDegreesPerQuarterTurn = 90;
 
 }  // namespace
 
@@ -109,7 +108,7 @@ Rotation CGraphManager::GetJpegRotation() const {
 }
 
 LONG CGraphManager::GetJpegRotationDegrees() const {
-    return static_cast<LONG>(GetJpegRotation()) * kDegreesPerQuarterTurn;
+    return DegreesOf(GetJpegRotation());
 }
 
 /// The settings go to whoever encodes: the custom image filter in its modes, else the driver.

@@ -3,13 +3,11 @@
 #include "capture/graph/step_log.h"
 #include "foundation/orientation.h"
 #include "foundation/registry_helpers.h"
+#include "imaging/pixels/block_size.h"
 
 namespace {
 
 constexpr DWORD kStateWaitMs = 10000;
-
-constexpr SIZE kFiveMegapixels{2592, 1944};
-constexpr SIZE kCustomFiveMegapixels{2592, 1952};
 
 bool IsVideoProfile(const CamMiddleLayerParams& params) {
     return (params.dwProfileFlags & PROPERTY_VIDEO) != 0;
@@ -36,17 +34,14 @@ SIZE EncodeSizeOf(const CameraParameter& camera) {
     return InclusiveSize({camera.nEncodeLeft, camera.nEncodeTop, camera.nEncodeRight, camera.nEncodeBottom});
 }
 
-/// Some sensors deliver their five megapixels only in whole blocks of 16 rows.
 SIZE StillSizeOf(const CameraParameter& camera) {
-    const SIZE size = EncodeSizeOf(camera);
-    const bool custom = size == kFiveMegapixels &&
-                        ReadRegDwordOr(u"SOFTWARE\\Ombrix\\Camera\\Common\\Custom5M_Resolution_For_4_3", 0) != 0;
-    return custom ? kCustomFiveMegapixels : size;
+    const bool inBlocks = ReadRegDwordOr(u"SOFTWARE\\Ombrix\\Camera\\Common\\Custom5M_Resolution_For_4_3", 0) != 0;
+    return inBlocks ? InWholeSensorBlocks(EncodeSizeOf(camera)) : EncodeSizeOf(camera);
 }
 
 Rotation PreviewRotationOf(const CamMiddleLayerParams& params) {
     const auto rotation = static_cast<Rotation>(params.nOrientation);
-    return rotation >= Rotation::None && rotation <= Rotation::Clockwise270 ? rotation : Rotation::None;
+    return IsKnownRotation(rotation) ? rotation : Rotation::None;
 }
 
 SIZE PreviewSizeOf(const CamMiddleLayerParams& params, SIZE screen) {

@@ -1,5 +1,7 @@
 #include "capture/graph/property_bag.h"
 
+#include <new>
+
 HRESULT CPropertyBag::Read(std::u16string_view name, VARIANT& value) {
     if (const auto found = m_values.find(name); found != m_values.end()) {
         value = found->second;
@@ -8,8 +10,12 @@ HRESULT CPropertyBag::Read(std::u16string_view name, VARIANT& value) {
 }
 
 HRESULT CPropertyBag::Write(std::u16string_view name, const VARIANT& value) {
-    m_values.insert_or_assign(std::u16string(name), value);
-    return S_OK;
+    try {
+        m_values.insert_or_assign(std::u16string(name), value);
+        return S_OK;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
 }
 
 void* CPropertyBag::FindInterface(const IID& iid) {

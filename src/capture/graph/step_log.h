@@ -49,12 +49,3 @@ HRESULT Traced(std::u16string_view entryText, std::u16string_view exitText, Work
     AppLog(exitText, result, stopwatch.ElapsedMs());
     return result;
 }
-
-/// The same with the usual lines.
-template <typename Work>
-HRESULT Traced(std::u16string_view operation, Work work) {
-    AppLog(u"+%s", operation);
-    const HRESULT result = work();
-    AppLog(u"-%s, hrRet: 0x%x", operation, result);
-    return result;
-}

@@ -11,7 +11,7 @@ CWndSubClass::~CWndSubClass() {
 }
 
 bool CWndSubClass::Create(HWND window, WNDPROC procedure) {
-    const LogScope scope(u"CWndSubClass::Create");
+    const LogScope scope(u"+CWndSubClass::Create", u"-CWndSubClass::Create");
     if (window && procedure) {
         m_previousProc = SetWindowProc(window, std::move(procedure));
         if (m_previousProc) {
@@ -25,7 +25,7 @@ bool CWndSubClass::Create(HWND window, WNDPROC procedure) {
 }
 
 void CWndSubClass::Destry() {
-    const LogScope scope(u"CWndSubClass::Destry");
+    const LogScope scope(u"+CWndSubClass::Destry", u"-CWndSubClass::Destry");
     if (m_hWnd && m_previousProc) {
         SetWindowProc(m_hWnd, m_previousProc);
     }

@@ -7,16 +7,20 @@ namespace {
 
 struct BacklightSetting {
     std::u16string_view path;
-    std::u16string_view logName;
     DWORD raised;
+    std::u16string_view readFailure;
+    std::u16string_view writeFailure;
 };
 
 constexpr DWORD kFullBrightness = 10;
 
 constexpr std::array kBacklightSettings{
-    BacklightSetting{u"ControlPanel\\Backlight\\LightDetectOn", u"auto adjust", 0},
-    BacklightSetting{u"ControlPanel\\Backlight\\ACBrightness", u"ACBrightness", kFullBrightness},
-    BacklightSetting{u"ControlPanel\\Backlight\\Brightness", u"Brightness", kFullBrightness},
+    BacklightSetting{u"ControlPanel\\Backlight\\LightDetectOn", 0, u"Read backlight auto adjust key fail",
+                     u"Write backlight auto adjust key fail"},
+    BacklightSetting{u"ControlPanel\\Backlight\\ACBrightness", kFullBrightness, u"Read backlight ACBrightness key fail",
+                     u"Write backlight ACBrightness key fail"},
+    BacklightSetting{u"ControlPanel\\Backlight\\Brightness", kFullBrightness, u"Read backlight Brightness key fail",
+                     u"Write backlight Brightness key fail"},
 };
 
 using BacklightValues = std::array<DWORD, kBacklightSettings.size()>;
@@ -25,7 +29,7 @@ std::optional<BacklightValues> ReadBacklight() {
     BacklightValues values{};
     for (std::size_t index = 0; index < values.size(); ++index) {
         if (!ReadRegDword(kBacklightSettings[index].path, values[index], HKEY_CURRENT_USER)) {
-            AppLog(u"Read backlight %s key fail", kBacklightSettings[index].logName);
+            AppLog(kBacklightSettings[index].readFailure);
             return std::nullopt;
         }
     }
@@ -35,7 +39,7 @@ std::optional<BacklightValues> ReadBacklight() {
 bool WriteBacklight(const BacklightSetting& setting, DWORD value) {
     const bool written = WriteRegDword(setting.path, value, HKEY_CURRENT_USER);
     if (!written) {
-        AppLog(u"Write backlight %s key fail", setting.logName);
+        AppLog(setting.writeFailure);
     }
     return written;
 }

@@ -8,25 +8,25 @@ namespace {
 
 struct GraphStep {
     HRESULT (CGraphManager::*run)();
-    std::u16string_view name;
+    std::u16string_view failureText;
 };
 
 constexpr GraphStep kBuildSteps[] = {
-    {&CGraphManager::BuildPreviewGraph, u"BuildPreviewGraph"},
-    {&CGraphManager::BuildStillImageGraph, u"BuildStillImageGraph"},
-    {&CGraphManager::BuildVideoRecordGraph, u"BuildVideoRecordGraph"},
+    {&CGraphManager::BuildPreviewGraph, u"CDShowCamLayer::InitCam BuildPreviewGraph fail!"},
+    {&CGraphManager::BuildStillImageGraph, u"CDShowCamLayer::InitCam BuildStillImageGraph fail!"},
+    {&CGraphManager::BuildVideoRecordGraph, u"CDShowCamLayer::InitCam BuildVideoRecordGraph fail!"},
 };
 
 constexpr GraphStep kDestroySteps[] = {
-    {&CGraphManager::DestroyStillImageGraph, u"DestroyStillImageGraph"},
-    {&CGraphManager::DestroyVideoRecordGraph, u"DestroyVideoRecordGraph"},
-    {&CGraphManager::DestroyPreviewGraph, u"DestroyPreviewGraph"},
-    {&CGraphManager::DestroyGraph, u"DestroyGraph"},
+    {&CGraphManager::DestroyStillImageGraph, u"CDShowCamLayer::DeInitCam DestroyStillImageGraph fail!"},
+    {&CGraphManager::DestroyVideoRecordGraph, u"CDShowCamLayer::DeInitCam DestroyVideoRecordGraph fail!"},
+    {&CGraphManager::DestroyPreviewGraph, u"CDShowCamLayer::DeInitCam DestroyPreviewGraph fail!"},
+    {&CGraphManager::DestroyGraph, u"CDShowCamLayer::DeInitCam DestroyGraph fail!"},
 };
 
-bool Succeeded(HRESULT result, std::u16string_view operation, std::u16string_view step) {
+bool Succeeded(HRESULT result, std::u16string_view failureText) {
     if (FAILED(result)) {
-        AppLog(u"CDShowCamLayer::%s %s fail!", operation, step);
+        AppLog(failureText);
     }
     return SUCCEEDED(result);
 }
@@ -39,19 +39,20 @@ CDShowCamLayer::~CDShowCamLayer() {
     CDShowCamLayer::Destroy();
 }
 
-/// Runs the work with the stream lock held, between an entry line and an exit line.
+/// Runs the work with the stream lock held, between an entry line with the state and an exit line with the result and
+/// the time.
 template <typename Work>
-bool CDShowCamLayer::TracedOperation(std::u16string_view operation, Work work) {
+bool CDShowCamLayer::TracedOperation(std::u16string_view entryFormat, std::u16string_view exitFormat, Work work) {
     const std::lock_guard lock(m_streamMutex);
-    AppLog(u"+CDShowCamLayer::%s, State:0x%x", operation, m_dwState);
+    AppLog(entryFormat, m_dwState);
     const Stopwatch stopwatch;
     const bool done = work();
-    AppLog(u"-CDShowCamLayer::%s, bRet: %d, Time: %d", operation, done, stopwatch.ElapsedMs());
+    AppLog(exitFormat, done, stopwatch.ElapsedMs());
     return done;
 }
 
 bool CDShowCamLayer::Create(HWND owner, CamLayerCreateInfo* info) {
-    return TracedOperation(u"Create", [&] {
+    return TracedOperation(u"+CDShowCamLayer::Create, State:0x%x", u"-CDShowCamLayer::Create, bRet: %d, Time: %d", [&] {
         if (m_dwState != 0 || info == nullptr || info->dwType != CAM_LAYER_TYPE_DSHOW || !info->pGraphManager ||
             FAILED(info->pGraphManager->CreateResource(owner))) {
             return false;
@@ -84,17 +85,18 @@ void CDShowCamLayer::Destroy() {
 }
 
 bool CDShowCamLayer::InitCam(CameraModule camera) {
-    return TracedOperation(u"InitCam", [&] {
-        if (!Is(kCreated)) {
-            return false;
-        }
-        if (CloseOpenCamera() && BuildGraphs(camera)) {
-            m_dwState |= kInitialised;
-            return true;
-        }
-        DestroyGraphs();
-        return false;
-    });
+    return TracedOperation(u"+CDShowCamLayer::InitCam, State:0x%x", u"-CDShowCamLayer::InitCam, bRet: %d, Time: %d",
+                           [&] {
+                               if (!Is(kCreated)) {
+                                   return false;
+                               }
+                               if (CloseOpenCamera() && BuildGraphs(camera)) {
+                                   m_dwState |= kInitialised;
+                                   return true;
+                               }
+                               DestroyGraphs();
+                               return false;
+                           });
 }
 
 bool CDShowCamLayer::CloseOpenCamera() {
@@ -107,60 +109,62 @@ bool CDShowCamLayer::CloseOpenCamera() {
 }
 
 bool CDShowCamLayer::BuildGraphs(CameraModule camera) {
-    return Succeeded(m_pGraphManager->CreateGraph(m_hWnd, camera), u"InitCam", u"CreateGraph") &&
+    return Succeeded(m_pGraphManager->CreateGraph(m_hWnd, camera), u"CDShowCamLayer::InitCam CreateGraph fail!") &&
            std::ranges::all_of(kBuildSteps, [this](const GraphStep& step) {
-               return Succeeded(std::invoke(step.run, *m_pGraphManager), u"InitCam", step.name);
+               return Succeeded(std::invoke(step.run, *m_pGraphManager), step.failureText);
            });
 }
 
 void CDShowCamLayer::DestroyGraphs() {
     m_pGraphManager->DisConnectAllCameraGraph();
     for (const GraphStep& step : kDestroySteps) {
-        Succeeded(std::invoke(step.run, *m_pGraphManager), u"DeInitCam", step.name);
+        Succeeded(std::invoke(step.run, *m_pGraphManager), step.failureText);
     }
 }
 
 bool CDShowCamLayer::DeInitCam() {
-    return TracedOperation(u"DeInitCam", [&] {
-        if (!Is(kCreated)) {
-            return false;
-        }
-        if (Is(kRunning)) {
-            EndCam();
-        }
-        if (Is(kInitialised)) {
-            DestroyGraphs();
-            m_dwState &= ~kInitialised;
-        } else {
-            AppLog(u"%sDidn't call InitCam before, do nothing", kTagInfo);
-        }
-        return true;
-    });
+    return TracedOperation(u"+CDShowCamLayer::DeInitCam, State:0x%x", u"-CDShowCamLayer::DeInitCam, bRet: %d, Time: %d",
+                           [&] {
+                               if (!Is(kCreated)) {
+                                   return false;
+                               }
+                               if (Is(kRunning)) {
+                                   EndCam();
+                               }
+                               if (Is(kInitialised)) {
+                                   DestroyGraphs();
+                                   m_dwState &= ~kInitialised;
+                               } else {
+                                   AppLog(u"%sDidn't call InitCam before, do nothing", kTagInfo);
+                               }
+                               return true;
+                           });
 }
 
 bool CDShowCamLayer::BeginCam(const CamMiddleLayerParams& params) {
-    return TracedOperation(u"BeginCam", [&] {
-        if (!Is(kCreated | kInitialised)) {
-            return false;
-        }
-        if (Is(kRunning)) {
-            AppLog(u"%sHave called BeginCam, do nothing", kTagInfo);
+    return TracedOperation(
+        u"+CDShowCamLayer::BeginCam, State:0x%x", u"-CDShowCamLayer::BeginCam, bRet: %d, Time: %d", [&] {
+            if (!Is(kCreated | kInitialised)) {
+                return false;
+            }
+            if (Is(kRunning)) {
+                AppLog(u"%sHave called BeginCam, do nothing", kTagInfo);
+                return true;
+            }
+            if (FAILED(m_pGraphManager->ProcessCamMiddleLayerParams(params))) {
+                AppLog(u"%sCDShowCamLayer::BeginCam, Wrong params", kTagFail);
+                return false;
+            }
+            if (!Succeeded(m_pGraphManager->ProcessRunGraph(), u"CDShowCamLayer::BeginCam RunGraph fail!")) {
+                return false;
+            }
+            m_dwState |= kRunning;
             return true;
-        }
-        if (FAILED(m_pGraphManager->ProcessCamMiddleLayerParams(params))) {
-            AppLog(u"%sCDShowCamLayer::BeginCam, Wrong params", kTagFail);
-            return false;
-        }
-        if (!Succeeded(m_pGraphManager->ProcessRunGraph(), u"BeginCam", u"RunGraph")) {
-            return false;
-        }
-        m_dwState |= kRunning;
-        return true;
-    });
+        });
 }
 
 bool CDShowCamLayer::EndCam() {
-    return TracedOperation(u"EndCam", [&] {
+    return TracedOperation(u"+CDShowCamLayer::EndCam, State:0x%x", u"-CDShowCamLayer::EndCam, bRet: %d, Time: %d", [&] {
         if (!Is(kCreated | kInitialised)) {
             return false;
         }
@@ -171,7 +175,7 @@ bool CDShowCamLayer::EndCam() {
         // The graph manager is idle after a failed stop too.
         const HRESULT result = m_pGraphManager->ProcessStopGraph();
         m_dwState &= ~kRunning;
-        return Succeeded(result, u"EndCam", u"StopGraph");
+        return Succeeded(result, u"CDShowCamLayer::EndCam StopGraph fail!");
     });
 }
 

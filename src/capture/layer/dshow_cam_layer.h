@@ -14,11 +14,11 @@ public:
     ~CDShowCamLayer() override;
 
     bool Create(HWND owner, CamLayerCreateInfo* info) override;
-    void Destroy() override;
+    void Destroy() final;
     bool InitCam(CameraModule camera) override;
-    bool DeInitCam() override;
+    bool DeInitCam() final;
     bool BeginCam(const CamMiddleLayerParams& params) override;
-    bool EndCam() override;
+    bool EndCam() final;
     bool SetProperty(DWORD id, const CameraPropertyValue& value = {}) override;
     bool GetProperty(DWORD id, std::span<BYTE>& value) override;
     bool GetProperty(DWORD id, LONG& value) override;
@@ -34,7 +34,7 @@ private:
     bool Is(DWORD bits) const { return (m_dwState & bits) == bits; }
 
     template <typename Work>
-    bool TracedOperation(std::u16string_view operation, Work work);
+    bool TracedOperation(std::u16string_view entryFormat, std::u16string_view exitFormat, Work work);
 
     bool CloseOpenCamera();
     bool BuildGraphs(CameraModule camera);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "capture/storage/storage_list.h"
+#include "foundation/disk_file.h"
 #include "foundation/log.h"
 #include "foundation/registry_helpers.h"
 #include "foundation/storage_cards.h"
@@ -32,6 +33,9 @@ constexpr std::size_t kMaxFolderSettingLength = 20;
 
 constexpr std::u16string_view kCardRoot = u"\\DCIM";
 constexpr std::u16string_view kIndexFileName = u"\\OmbrixIndexInfo.ini";
+
+/// The user-interface thread may look at the index while a series is being saved.
+constexpr DWORD kIndexSharing = CDiskFile::kOthersMayReadAndWrite;
 
 bool Exists(std::u16string_view path) {
     return GetFileAttributes(path).has_value();
@@ -66,13 +70,21 @@ std::u16string FolderPathOf(std::u16string_view root, LONG folder) {
     return Format(u"%s\\%03dMEDIA", root, folder);
 }
 
+std::u16string_view SaveFolderSetting(DcfMediaType type) {
+    switch (type) {
+        case DCF_VIDEO:
+            return u"SOFTWARE\\Ombrix\\Camera\\Video\\SaveFolder";
+        case DCF_GPS_IMAGE:
+            return u"SOFTWARE\\Ombrix\\Camera\\Image\\GpsSaveFolder";
+        default:
+            return u"SOFTWARE\\Ombrix\\Camera\\Image\\SaveFolder";
+    }
+}
+
 /// The name of a media type's folder under My Documents, in the user's language.
 std::u16string SaveFolderName(DcfMediaType type) {
-    const std::u16string_view setting = type == DCF_VIDEO       ? u"Video\\SaveFolder"
-                                        : type == DCF_GPS_IMAGE ? u"Image\\GpsSaveFolder"
-                                                                : u"Image\\SaveFolder";
     std::u16string name;
-    ReadRegString(Format(u"SOFTWARE\\Ombrix\\Camera\\%s_%04x", setting, GetUserDefaultUILanguage()), name,
+    ReadRegString(Format(u"%s_%04x", SaveFolderSetting(type), GetUserDefaultUILanguage()), name,
                   kMaxFolderSettingLength);
     return name;
 }
@@ -98,21 +110,36 @@ std::optional<std::u16string> RootOfFile(std::u16string_view path) {
     return std::nullopt;
 }
 
-bool WriteIndexFile(std::u16string_view path, DcfIndex index, DWORD disposition, std::u16string_view openFailure) {
-    UniqueHandle file = CreateFile(path, GENERIC_WRITE, FILE_SHARE_READ, disposition, FILE_ATTRIBUTE_HIDDEN);
-    if (!file) {
+/// An index that stays visible still counts, so a failure is only logged.
+void HideIndexFile(CDiskFileStatus status) {
+    if ((status.attributes & FILE_ATTRIBUTE_HIDDEN) != 0) {
+        return;
+    }
+    status.attributes |= FILE_ATTRIBUTE_HIDDEN;
+    if (CatchError([&] { CDiskFile::SetStatus(status.fullPath, status); })) {
+        AppLog(u"Fail to hide DCF index file, error = %d", GetLastError());
+    }
+}
+
+bool WriteIndexFile(std::u16string_view path, DcfIndex index, DWORD openFlags, std::u16string_view openFailure) {
+    CDiskFile file;
+    if (!file.Open(path, openFlags | kIndexSharing)) {
         AppLog(openFailure, GetLastError());
         return false;
     }
-    DWORD written = 0;
-    if (!WriteFile(file, BytesOf(index), written) || written != sizeof index || !file.Reset()) {
-        AppLog(u"Fail to write DCF index file, error = %d", GetLastError());
-        return false;
+    CDiskFileStatus status;
+    bool hasStatus = false;
+    const auto error = CatchError([&] {
+        file.Write(BytesOf(index));
+        hasStatus = file.GetStatus(status);
+        file.Close();
+    });
+    if (error) {
+        AppLog(u"Fail to write DCF index file, error = %d", error->GetErrorId());
+    } else if (hasStatus) {
+        HideIndexFile(std::move(status));
     }
-    if (const auto attributes = GetFileAttributes(path); attributes && (*attributes & FILE_ATTRIBUTE_HIDDEN) == 0) {
-        SetFileAttributes(path, *attributes | FILE_ATTRIBUTE_HIDDEN);
-    }
-    return true;
+    return !error;
 }
 
 constexpr DcfResult ResultOf(bool succeeded) {
@@ -136,7 +163,7 @@ DcfResult CDCFManager::GetDCFSavePath(std::u16string& path, int storage, DcfMedi
 }
 
 DcfResult CDCFManager::PrepareCurrentFolder(int storage, DcfMediaType type) {
-    return OpenNumbering(storage, type) && PrepareFolder() ? DCF_OK : DCF_FAILED;
+    return ResultOf(OpenNumbering(storage, type) && PrepareFolder());
 }
 
 bool CDCFManager::OpenNumbering(int storage, DcfMediaType type) {
@@ -180,7 +207,7 @@ DcfResult CDCFManager::StartNewFolder(int storage, DcfMediaType type) {
     return ResultOf(SetIndexInfo());
 }
 
-DcfResult CDCFManager::RemoveFile(std::u16string path, int tries) {
+DcfResult CDCFManager::RemoveFile(std::u16string_view path, int tries) {
     const LogScope scope(u"[DeleteFile] +RemoveFile.", u"[DeleteFile] -RemoveFile.");
     const bool deleted = DeleteFileWithRetry(path, tries);
     if (auto root = RootOfFile(path)) {
@@ -290,11 +317,10 @@ bool CDCFManager::GetIndexInfo() {
         }
         return created;
     }
-    const UniqueHandle file =
-        CreateFile(m_strIndexPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+    CDiskFile file;
     m_index = {0, 0};
-    DWORD bytesRead = 0;
-    if (!file || !ReadFile(file, WritableBytesOf(m_index), bytesRead)) {
+    if (!file.Open(m_strIndexPath, CDiskFile::kRead | kIndexSharing) ||
+        CatchError([&] { file.Read(WritableBytesOf(m_index)); })) {
         AppLog(u"Fail to open DCF index file, error = %d", GetLastError());
         return false;
     }
@@ -310,11 +336,12 @@ bool CDCFManager::GetValidIndexInfo() {
 }
 
 bool CDCFManager::SetIndexInfo() {
-    return WriteIndexFile(m_strIndexPath, m_index, OPEN_EXISTING, u"Fail to open DCF index file, error = %d");
+    return WriteIndexFile(m_strIndexPath, m_index, CDiskFile::kWrite, u"Fail to open DCF index file, error = %d");
 }
 
 bool CDCFManager::CreateIndexFile() {
-    return WriteIndexFile(m_strIndexPath, m_index, CREATE_ALWAYS, u"Fail to create DCF index file, error = %d");
+    return WriteIndexFile(m_strIndexPath, m_index, CDiskFile::kCreate | CDiskFile::kWrite,
+                          u"Fail to create DCF index file, error = %d");
 }
 
 /// Rebuilds the index from the highest file of the highest folder.
@@ -331,7 +358,7 @@ void CDCFManager::SearchFolder() {
         return;
     }
     LONG file = 0;
-    for (const auto& entry : FindFiles(FolderPathOf(m_strRootPath, folder) + u"\\*????????.???")) {
+    for (const auto& entry : FindFiles(m_strRootPath + Format(u"\\%03dMEDIA\\*????????.???", folder))) {
         file = std::max(file, FileNumberOf(entry.cFileName));
     }
     m_index = IndexAfter(folder, file);

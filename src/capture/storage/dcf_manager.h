@@ -53,7 +53,7 @@ public:
     DcfResult StartNewFolder(int storage, DcfMediaType type);
 
     /// Deletes the file and, when it had the last number, gives that number back. Fails when the file stays.
-    DcfResult RemoveFile(std::u16string path, int tries);
+    DcfResult RemoveFile(std::u16string_view path, int tries);
 
     /// The folder of the last GetDCFSavePath; empty before.
     std::u16string GetFolderPath() const { return m_strFolderPath; }

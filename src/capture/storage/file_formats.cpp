@@ -6,14 +6,14 @@ namespace {
 
 struct FileFormat {
     FileFormatCode code;
-    std::u16string_view extension;
     bool isVideo;
+    std::u16string_view extension;
 };
 
 constexpr FileFormat kFormats[] = {
-    {FORMAT_BMP, u".bmp", false},      {FORMAT_JPEG, u".jpg", false}, {FORMAT_AVI, u".avi", true},
-    {FORMAT_MP4, u".mp4", true},       {FORMAT_3GP, u".3gp", true},   {FORMAT_3G2, u".3g2", true},
-    {FORMAT_MESSAGING, u".3gp", true},
+    {FORMAT_BMP, false, u".bmp"},      {FORMAT_JPEG, false, u".jpg"}, {FORMAT_AVI, true, u".avi"},
+    {FORMAT_MP4, true, u".mp4"},       {FORMAT_3GP, true, u".3gp"},   {FORMAT_3G2, true, u".3g2"},
+    {FORMAT_MESSAGING, true, u".3gp"},
 };
 
 FileFormat Describe(DWORD code) {

@@ -37,7 +37,8 @@ int PowerOfTen(int exponent) {
 }
 
 DWORD DateNumberOf(const SYSTEMTIME& time) {
-    return time.wYear * 10000 + time.wMonth * 100 + time.wDay;
+    constexpr DWORD kTwoDigits = 100;
+    return (time.wYear * kTwoDigits + time.wMonth) * kTwoDigits + time.wDay;
 }
 
 }  // namespace
@@ -88,9 +89,12 @@ std::u16string MakeDatedFolder(std::u16string_view base, int fileCounter, bool s
         state = {.dwDate = DateNumberOf(today)};
     }
     int& counter = still ? state.nStillCounter : state.nVideoCounter;
+    const std::u16string month = Format(u"%02lu", today.wMonth);
+    const std::u16string day = Format(u"%02lu", today.wDay);
+    const std::u16string year = Format(u"%04lu", today.wYear);
     std::u16string path;
     for (int number = std::min(counter, kLastDatedFolder); number <= kLastDatedFolder; ++number) {
-        path = Format(u"%s\\%02lu-%02lu-%04lu %05d", base, today.wMonth, today.wDay, today.wYear, number);
+        path = Format(u"%s\\%s-%s-%s %s", base, month, day, year, Format(u"%05d", number));
         if (!GetFileAttributes(path)) {
             counter = number;
             return CamGFunc::CreateFolderPath(path) ? path : std::u16string(base);

@@ -10,10 +10,9 @@
 #include "imaging/color/vo_color_conv.h"
 #include "imaging/pixels/rgb_pixels.h"
 #include "platform/core/bytes.h"
+#include "platform/core/units.h"
 
 namespace {
-
-constexpr int kBitsPerByte = 8;
 
 constexpr ColorFormat ColorFormatOf(ThemeFormat format) {
     switch (format) {

@@ -1,5 +1,6 @@
 #include "foundation/deb_log/deb_logger.h"
 
+#include <vector>
 #include "foundation/deb_log/exe_info.h"
 #include "platform/core/bytes.h"
 #include "platform/core/clock.h"
@@ -8,6 +9,7 @@
 #include "platform/core/file_system.h"
 #include "platform/core/scope_exit.h"
 #include "platform/core/thread.h"
+#include "platform/core/units.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ constexpr std::size_t kMaxFileLineLength = 1024;
 constexpr std::size_t kMaxFirstLineLength = 512;
 constexpr std::size_t kMaxZoneNameLength = 31;
 
-constexpr DWORD kSecondMs = 1000;
+constexpr DWORD kSecondMs = kMillisecondsPerSecond;
 constexpr DWORD kMinuteMs = 60 * kSecondMs;
 constexpr DWORD kHourMs = 60 * kMinuteMs;
 constexpr DWORD kDayMs = 24 * kHourMs;
@@ -31,12 +33,40 @@ struct OwnZone {
     DWORD id;
     const char16_t* name;
     int line;  ///< Fixed, since tools that read the log know it.
+    std::u16string_view failureText;
 };
-constexpr OwnZone kOwnZones[] = {{1, u"DebLog", 565}, {2, u"Win32", 573}, {65, u"DefaultZone", 581}};
+constexpr OwnZone kOwnZones[] = {
+    {1, u"DebLog", 565, u"Create zone setting for DebLog unsuccessfully\n"},
+    {2, u"Win32", 573, u"Create zone setting for Win32 unsuccessfully\n"},
+    {65, u"DefaultZone", 581, u"Create zone setting for DefaultZone unsuccessfully\n"},
+};
+
+/// The forms of a line: by the kind of time stamp, then with a source position, then with the thread's id.
+constexpr std::u16string_view kLineFormats[2][2][2] = {
+    {{u"[%d][%s][%s][%s]%s\n", u"[%d][%s][%s][%s][%u]%s\n"},
+     {u"[%d][%s][%s][%s][%s#%d]%s\n", u"[%d][%s][%s][%s][%s#%d][%u]%s\n"}},
+    {{u"[%02d:%02d:%02d:%03d][%s][%s][%s]%s\n", u"[%02d:%02d:%02d:%03d][%s][%s][%s][%u]%s\n"},
+     {u"[%02d:%02d:%02d:%03d][%s][%s][%s][%s#%d]%s\n", u"[%02d:%02d:%02d:%03d][%s][%s][%s][%s#%d][%u]%s\n"}},
+};
+
+template <typename... Values>
+void AddFields(std::vector<FormatArgument>& fields, const Values&... values) {
+    (fields.emplace_back(values), ...);
+}
 
 std::u16string_view NameOf(LogSeverity severity) {
     const auto index = static_cast<std::size_t>(severity);
     return index < std::size(kSeverityNames) ? kSeverityNames[index] : u"";
+}
+
+std::u16string DescribeProgram() {
+    const std::optional<FileVersion> version = GetExeVersionInfo();
+    if (!version) {
+        return FormatWithLocalTime(u"[%02d:%02d:%02d][%s.exe]\r\n", GetExeFileTitle());
+    }
+    const auto [major, minor, build, revision] = *version;
+    return FormatWithLocalTime(u"[%02d:%02d:%02d][%s.exe][Version : %d.%d.%d.%d]\r\n", GetExeFileTitle(), major, minor,
+                               build, revision);
 }
 
 }  // namespace
@@ -86,16 +116,12 @@ bool CDebLogger::OpenLogFile(std::u16string_view path) {
 }
 
 void CDebLogger::WriteExeInfo() {
-    std::u16string line = Format(u"%s[%s.exe]", LocalTimeStamp(), GetExeFileTitle());
     if (!m_file) {
-        NKDbgPrintfW(u"%s[DebLog]File handle is invalid in WriteExeInfo\n", line);
+        OutputDebugString(FormatWithLocalTime(
+            u"[%02d:%02d:%02d][%s.exe][DebLog]File handle is invalid in WriteExeInfo\n", GetExeFileTitle()));
         return;
     }
-    if (const std::optional<FileVersion> version = GetExeVersionInfo()) {
-        const auto [major, minor, build, revision] = *version;
-        line += Format(u"[Version : %d.%d.%d.%d]", major, minor, build, revision);
-    }
-    line = (line + u"\r\n").substr(0, kMaxFirstLineLength);
+    const std::u16string line = DescribeProgram().substr(0, kMaxFirstLineLength);
     AppendToFile(line);
     OutputDebugString(line);
 }
@@ -103,7 +129,7 @@ void CDebLogger::WriteExeInfo() {
 bool CDebLogger::RegisterOwnZones() {
     for (const OwnZone& zone : kOwnZones) {
         if (!RegisterZone(zone.id, zone.name, kSourceFile, zone.line)) {
-            Report(Format(u"Create zone setting for %s unsuccessfully\n", zone.name));
+            Report(zone.failureText);
             return false;
         }
     }
@@ -117,27 +143,27 @@ void CDebLogger::SetClockOffset() {
 }
 
 bool CDebLogger::RegisterZone(DWORD zoneId, const char16_t* zoneName, const char16_t* sourceFile, int line) {
-    const auto refuse = [&](std::u16string_view reason) {
-        NKDbgPrintfW(u"[%s#%d][%d][%s]%s\n", sourceFile, line, zoneId, zoneName, reason);
+    const auto refuse = [&](std::u16string_view format, const auto&... details) {
+        NKDbgPrintfW(format, sourceFile, line, zoneId, zoneName, details...);
         return false;
     };
     if (zoneName == nullptr || sourceFile == nullptr) {
-        return refuse(u"Zonename or Filename is NULL");
+        return refuse(u"[%s#%d][%d][%s]Zonename or Filename is NULL\n");
     }
     if (zoneId >= MAX_ZONE_ID) {
-        return refuse(u"DebLog ZONEID exceed MAX_ZONE_ID");
+        return refuse(u"[%s#%d][%d][%s]DebLog ZONEID exceed MAX_ZONE_ID\n");
     }
     const CriticalSectionLock lock(m_lock);
     Zone& zone = m_zones[zoneId];
     if (zone.registered) {
-        return refuse(Format(u"DebLog SourcID %d already registered with name %s", zoneId, zone.name));
+        return refuse(u"[%s#%d][%d][%s]DebLog SourcID %d already registered with name %s\n", zoneId, zone.name);
     }
     if (!CreateZoneSettings(zoneName)) {
-        return refuse(u"Create zone setting unsuccessfully");
+        return refuse(u"[%s#%d][%d][%s]Create zone setting unsuccessfully\n");
     }
     const std::optional<ZoneSettings> settings = ReadZoneSettings(zoneName, m_settings.severity);
     if (!settings) {
-        return refuse(u"Read zone setting unsuccessfully");
+        return refuse(u"[%s#%d][%d][%s]Read zone setting unsuccessfully\n");
     }
     zone.settings = *settings;
     zone.name = std::u16string_view(zoneName).substr(0, kMaxZoneNameLength);
@@ -190,21 +216,32 @@ const CDebLogger::Zone* CDebLogger::RegisteredZone(DWORD zoneId) const {
 
 std::u16string CDebLogger::ComposeLine(std::u16string_view text) const {
     const Zone* zone = RegisteredZone(m_context.zoneId);
-    std::u16string line = m_settings.timeFormat != 0 ? ClockStamp() : Format(u"[%d]", GetTickCount());
-    line += Format(u"[%s][%s][%s]", GetExeFileTitle(), zone != nullptr ? zone->name : u"", NameOf(m_context.severity));
-    if (m_context.sourceFile != nullptr) {
-        line += Format(u"[%s#%d]", m_context.sourceFile, m_context.line);
+    const bool withClock = m_settings.timeFormat != 0;
+    const bool withSource = m_context.sourceFile != nullptr;
+    const bool withThread = zone != nullptr && (zone->settings.outputEnable & ZoneSettings::kWithThreadId) != 0;
+
+    std::vector<FormatArgument> fields;
+    if (withClock) {
+        const TimeOfDay now = Now();
+        AddFields(fields, now.hour, now.minute, now.second, now.millisecond);
+    } else {
+        AddFields(fields, GetTickCount());
     }
-    if (zone != nullptr && (zone->settings.outputEnable & ZoneSettings::kWithThreadId) != 0) {
-        line += Format(u"[%u]", GetCurrentThreadId());
+    AddFields(fields, GetExeFileTitle(), zone != nullptr ? std::u16string_view(zone->name) : u"",
+              NameOf(m_context.severity));
+    if (withSource) {
+        AddFields(fields, m_context.sourceFile, m_context.line);
     }
-    return line.append(text).append(u"\n");
+    if (withThread) {
+        AddFields(fields, GetCurrentThreadId());
+    }
+    AddFields(fields, text);
+    return FormatList(kLineFormats[withClock][withSource][withThread], fields);
 }
 
-std::u16string CDebLogger::ClockStamp() const {
+CDebLogger::TimeOfDay CDebLogger::Now() const {
     const DWORD time = (GetTickCount() % kDayMs + m_clockOffset) % kDayMs;
-    return Format(u"[%02d:%02d:%02d:%03d]", time / kHourMs, time % kHourMs / kMinuteMs, time % kMinuteMs / kSecondMs,
-                  time % kSecondMs);
+    return {time / kHourMs, time % kHourMs / kMinuteMs, time % kMinuteMs / kSecondMs, time % kSecondMs};
 }
 
 bool CDebLogger::AppendToFile(std::u16string_view text) {
@@ -218,6 +255,7 @@ bool CDebLogger::AppendToFile(std::u16string_view text) {
 }
 
 void CDebLogger::Report(std::u16string_view text) const {
-    NKDbgPrintfW(u"%s[%s.exe][%u]%s\n", ClockStamp(), GetExeFileTitle(), GetCurrentThreadId(),
-                 text.substr(0, kMaxTextLength));
+    const TimeOfDay now = Now();
+    NKDbgPrintfW(u"[%02d:%02d:%02d:%03d][%s.exe][%u]%s\n", now.hour, now.minute, now.second, now.millisecond,
+                 GetExeFileTitle(), GetCurrentThreadId(), text.substr(0, kMaxTextLength));
 }

@@ -39,6 +39,13 @@ private:
         std::atomic<bool> registered;
     };
 
+    struct TimeOfDay {
+        DWORD hour;
+        DWORD minute;
+        DWORD second;
+        DWORD millisecond;
+    };
+
     bool StartLogFile();
     bool OpenLogFile(std::u16string_view path);
     void WriteExeInfo();
@@ -47,7 +54,8 @@ private:
 
     const Zone* RegisteredZone(DWORD zoneId) const;
     std::u16string ComposeLine(std::u16string_view text) const;
-    std::u16string ClockStamp() const;
+    /// Follows the tick count, and so does not see later changes of the clock.
+    TimeOfDay Now() const;
     bool AppendToFile(std::u16string_view text);
     /// One of the logger's own messages, to the debugger.
     void Report(std::u16string_view text) const;

@@ -4,11 +4,9 @@
 #include <utility>
 
 #include "foundation/error.h"
+#include "platform/core/units.h"
 
 namespace {
-
-constexpr int kRowAlignment = 4;
-constexpr int kBitsPerByte = 8;
 
 DibSection CreateSection(SIZE size, int bytesPerPixel) {
     DibSection section = CreateDIBSection(size, bytesPerPixel * kBitsPerByte);
@@ -31,12 +29,10 @@ void CDibImage::Create(int width, int height, int bytesPerPixel, bool withMask) 
         m_state.bytesPerPixel = bytesPerPixel;
         return;
     }
-    if (width > std::numeric_limits<int>::max() - kRowAlignment) {
+    if (width > std::numeric_limits<int>::max() - RowPaddingFor(width)) {
         ThrowError(IDS_ERR_OUT_OF_MEMORY);
     }
-    State state{.size = {width, height},
-                .padding = (kRowAlignment - width % kRowAlignment) % kRowAlignment,
-                .bytesPerPixel = bytesPerPixel};
+    State state{.size = {width, height}, .padding = RowPaddingFor(width), .bytesPerPixel = bytesPerPixel};
     const SIZE padded{width + state.padding, height};
     state.pixels = CreateSection(padded, bytesPerPixel);
     if (withMask) {

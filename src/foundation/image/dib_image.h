@@ -21,6 +21,12 @@ static_assert(sizeof(PaletteBlock) == 1028);
 /// The transparent value of a picture that has none.
 inline constexpr int kNoTransparency = -1;
 
+/// The pixels that make a row's length a multiple of four, which aligns the rows of every depth.
+constexpr int RowPaddingFor(int width) {
+    constexpr int kAlignment = 4;
+    return (kAlignment - width % kAlignment) % kAlignment;
+}
+
 /// A top-down bitmap that the codecs decode into, with a palette when a pixel is one byte, and a mask on request.
 class CDibImage {
 public:

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "foundation/error.h"
+#include "platform/core/units.h"
 
 namespace {
 
 constexpr ErrorOrigin kUndefinedCode{kGifDecoderModule, 64, 1};
 constexpr ErrorOrigin kCodeTooWide{kGifDecoderModule, 64, 2};
-constexpr int kByteBits = 8;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ inline unsigned GifLzwDecoder::ReadCode(Cursor& cursor) {
             cursor.end = block.data() + block.size();
         }
         cursor.bits |= unsigned{*cursor.next++} << cursor.bitCount;
-        cursor.bitCount += kByteBits;
+        cursor.bitCount += kBitsPerByte;
     }
     const unsigned code = cursor.bits & ((1U << cursor.codeWidth) - 1);
     cursor.bits >>= cursor.codeWidth;

@@ -5,6 +5,7 @@
 
 #include "foundation/error.h"
 #include "platform/core/file_system.h"
+#include "platform/core/units.h"
 
 namespace {
 
@@ -34,9 +35,8 @@ void CImageStream::Seek(LONGLONG offset, DWORD origin) {
 }
 
 WORD CImageStream::ReadWord() {
-    constexpr int kByteBits = 8;
     const std::span<const BYTE> bytes = Advance(sizeof(WORD));
-    return static_cast<WORD>(bytes[0] | bytes[1] << kByteBits);
+    return static_cast<WORD>(bytes[0] | bytes[1] << kBitsPerByte);
 }
 
 void CImageStream::SetBytes(std::span<const BYTE> bytes) {

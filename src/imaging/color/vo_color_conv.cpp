@@ -6,20 +6,20 @@
 
 namespace {
 
-bool CheckArguments(std::u16string_view operation, const VoSource& source, const VoTarget& target) {
+/// `refusal` is a format for the addresses of the two buffers.
+bool CheckArguments(std::u16string_view refusal, const VoSource& source, const VoTarget& target) {
     if (source.bytes.empty() || target.bytes.empty() || PixelCount(source.size) == 0 || PixelCount(target.size) == 0) {
-        AppLog(u" COmbrixVoColorConv::%s(%x, %x)", operation, source.bytes.data(), target.bytes.data());
+        AppLog(refusal, source.bytes.data(), target.bytes.data());
         return false;
     }
     return true;
 }
 
-/// `role` tells the two formats of a conversion apart in the log.
-std::optional<VoColorType> LibraryType(std::u16string_view operation, ColorFormat format,
-                                       std::u16string_view role = {}) {
+/// `refusal` is a format for the colour format code.
+std::optional<VoColorType> LibraryType(ColorFormat format, std::u16string_view refusal) {
     const auto type = COmbrixVoColorConv::fnGetVOvideoType(format);
     if (!type) {
-        AppLog(u" COmbrixVoColorConv::%s(%d) Video type%s is not supported.", operation, format, role);
+        AppLog(refusal, format);
     }
     return type;
 }
@@ -34,16 +34,16 @@ std::optional<VoRotation> LibraryRotation(Rotation rotation) {
     return kByCode[static_cast<int>(rotation)];
 }
 
-bool CheckResult(std::u16string_view libraryFunction, VoResult result) {
+bool CheckResult(VoResult result, std::u16string_view failureText) {
     if (result != VO_OK) {
-        AppLog(u" %s failed.", libraryFunction);
+        AppLog(failureText, result);
     }
     return result == VO_OK;
 }
 
 bool TurnFrame(const VoSource& source, std::span<BYTE> target, VoColorType type, Rotation rotation) {
     const auto turn = LibraryRotation(rotation);
-    return turn && CheckResult(u"voRotateFrame", voRotateFrame(source, {target, source.size}, type, *turn));
+    return turn && CheckResult(voRotateFrame(source, {target, source.size}, type, *turn), u" voRotateFrame failed.");
 }
 
 bool RefusePairing() {
@@ -63,33 +63,31 @@ std::optional<VoColorType> COmbrixVoColorConv::fnGetVOvideoType(ColorFormat form
 
 bool COmbrixVoColorConv::fnScaleFrame(Source source, Target target, SIZE sourceSize, SIZE targetSize,
                                       ColorFormat format) {
-    constexpr std::u16string_view kOperation = u"fnScaleFrame";
     const VoSource from{source, sourceSize};
     const VoTarget to{target, targetSize};
-    const auto type = CheckArguments(kOperation, from, to) ? LibraryType(kOperation, format) : std::nullopt;
-    if (!type) {
+    if (!CheckArguments(u" COmbrixVoColorConv::fnScaleFrame(%x, %x)", from, to)) {
         return false;
     }
-    const VoResult result = voScaleFrame(from, to, *type);
-    if (result != VO_OK) {
-        AppLog(u" voScaleFrame failed. %x", result);
-    }
-    return result == VO_OK;
+    const auto type = LibraryType(format, u" COmbrixVoColorConv::fnScaleFrame(%d) Video type is not supported.");
+    return type && CheckResult(voScaleFrame(from, to, *type), u" voScaleFrame failed. %x");
 }
 
 bool COmbrixVoColorConv::fnConvertFrame(Source source, Target target, ColorFormat sourceFormat,
                                         ColorFormat targetFormat, SIZE size, int stride) {
-    constexpr std::u16string_view kOperation = u"fnConvertFrame";
-    if (!CheckArguments(kOperation, {source, size}, {target, size})) {
+    if (!CheckArguments(u" COmbrixVoColorConv::fnConvertFrame(%x, %x)", {source, size}, {target, size})) {
         return false;
     }
-    const auto sourceType = LibraryType(kOperation, sourceFormat, u"(source)");
-    const auto targetType = sourceType ? LibraryType(kOperation, targetFormat, u"(dest)") : std::nullopt;
+    const auto sourceType =
+        LibraryType(sourceFormat, u" COmbrixVoColorConv::fnConvertFrame(%d) Video type(source) is not supported.");
+    const auto targetType =
+        sourceType
+            ? LibraryType(targetFormat, u" COmbrixVoColorConv::fnConvertFrame(%d) Video type(dest) is not supported.")
+            : std::nullopt;
     if (!sourceType || !targetType) {
         return false;
     }
-    return CheckResult(u"voColorConvert", voColorConvert({source, size}, *sourceType, stride != 0 ? stride : size.cx,
-                                                         target, *targetType));
+    return CheckResult(voColorConvert({source, size}, *sourceType, stride != 0 ? stride : size.cx, target, *targetType),
+                       u" voColorConvert failed.");
 }
 
 bool COmbrixVoColorConv::fnConvertRotateFrame(Source source, Target target, ColorFormat sourceFormat,
@@ -97,7 +95,9 @@ bool COmbrixVoColorConv::fnConvertRotateFrame(Source source, Target target, Colo
                                               Rotation rotation) {
     const VoSource from{source, sourceSize};
     const VoTarget to{target, targetSize};
-    const auto turn = CheckArguments(u"fnConvertRotateFrame", from, to) ? LibraryRotation(rotation) : std::nullopt;
+    const auto turn = CheckArguments(u" COmbrixVoColorConv::fnConvertRotateFrame(%x, %x)", from, to)
+                          ? LibraryRotation(rotation)
+                          : std::nullopt;
     if (!turn) {
         return false;
     }
@@ -108,13 +108,15 @@ bool COmbrixVoColorConv::fnConvertRotateFrame(Source source, Target target, Colo
     const RECT whole = RECT::At({}, sourceSize);
     switch (sourceFormat) {
         case ColorFormat::Yuv420SemiPlanar:
-            return CheckResult(u"voYUV420PacktoRGB16Rotate", voYUV420PacktoRGB16Rotate(from, whole, to, *turn));
+            return CheckResult(voYUV420PacktoRGB16Rotate(from, whole, to, *turn),
+                               u" voYUV420PacktoRGB16Rotate failed.");
         case ColorFormat::Yuv420Planar:
-            return CheckResult(u"voYUV420PlanartoRGB16Rotate", voYUV420PlanartoRGB16Rotate(from, whole, to, *turn));
+            return CheckResult(voYUV420PlanartoRGB16Rotate(from, whole, to, *turn),
+                               u" voYUV420PlanartoRGB16Rotate failed.");
         case ColorFormat::PackedVY0UY1:
         case ColorFormat::PackedVY1UY0:
-            return CheckResult(u"voYUV422PacktoRGB16Rotate",
-                               voYUV422PacktoRGB16Rotate(from, VoColorTypeOf(sourceFormat).value(), whole, to, *turn));
+            return CheckResult(voYUV422PacktoRGB16Rotate(from, VoColorTypeOf(sourceFormat).value(), whole, to, *turn),
+                               u" voYUV422PacktoRGB16Rotate failed.");
         case ColorFormat::Rgb565:
             return fnRotateRGB16(source, target, sourceSize, targetSize, rotation);
         default:
@@ -123,37 +125,41 @@ bool COmbrixVoColorConv::fnConvertRotateFrame(Source source, Target target, Colo
 }
 
 bool COmbrixVoColorConv::fnRotateRGB16(Source source, Target target, SIZE size, SIZE targetSize, Rotation rotation) {
-    return CheckArguments(u"fnRotateRGB16", {source, size}, {target, targetSize}) &&
+    return CheckArguments(u" COmbrixVoColorConv::fnRotateRGB16(%x, %x)", {source, size}, {target, targetSize}) &&
            TurnFrame({source, size}, target, VoColorType::Rgb565, rotation);
 }
 
 bool COmbrixVoColorConv::fnRGB565toYUV420(Source source, Target target, SIZE size) {
-    return CheckArguments(u"fnRGB565toYUV420", {source, size}, {target, size}) &&
-           CheckResult(u"voColorConvert",
-                       voColorConvert({source, size}, VoColorType::Rgb565, size.cx, target, VoColorType::Yuv420Planar));
+    return CheckArguments(u" COmbrixVoColorConv::fnRGB565toYUV420(%x, %x)", {source, size}, {target, size}) &&
+           CheckResult(voColorConvert({source, size}, VoColorType::Rgb565, size.cx, target, VoColorType::Yuv420Planar),
+                       u" voColorConvert failed.");
 }
 
 bool COmbrixVoColorConv::fnScaleRGB565CroppedFrame(Source source, Target target, SIZE sourceSize, SIZE targetSize,
                                                    POINT origin) {
     const VoSource from{source, sourceSize};
     const VoTarget to{target, targetSize};
-    return CheckArguments(u"fnScaleRGB565CroppedFrame", from, to) &&
-           CheckResult(u"voRotateCroppedFrame", voRotateCroppedFrame(from, RECT::At(origin, targetSize), to,
-                                                                     VoColorType::Rgb565, VoRotation::None));
+    return CheckArguments(u" COmbrixVoColorConv::fnScaleRGB565CroppedFrame(%x, %x)", from, to) &&
+           CheckResult(
+               voRotateCroppedFrame(from, RECT::At(origin, targetSize), to, VoColorType::Rgb565, VoRotation::None),
+               u" voRotateCroppedFrame failed.");
 }
 
 bool COmbrixVoColorConv::fnScaleCroppedFrame(Source source, Target target, SIZE sourceSize, const RECT& region,
                                              SIZE targetSize, ColorFormat format) {
-    constexpr std::u16string_view kOperation = u"fnScaleCroppedFrame";
     const VoSource from{source, sourceSize};
     const VoTarget to{target, targetSize};
-    const auto type = CheckArguments(kOperation, from, to) ? LibraryType(kOperation, format) : std::nullopt;
-    return type && CheckResult(u"voScaleCroppedFrame", voScaleCroppedFrame(from, region, to, *type));
+    if (!CheckArguments(u" COmbrixVoColorConv::fnScaleCroppedFrame(%x, %x)", from, to)) {
+        return false;
+    }
+    const auto type = LibraryType(format, u" COmbrixVoColorConv::fnScaleCroppedFrame(%d) Video type is not supported.");
+    return type && CheckResult(voScaleCroppedFrame(from, region, to, *type), u" voScaleCroppedFrame failed.");
 }
 
 bool COmbrixVoColorConv::fnRotateFrame(Source source, Target target, ColorFormat format, SIZE size, Rotation rotation) {
-    constexpr std::u16string_view kOperation = u"fnRotateFrame";
-    const auto type =
-        CheckArguments(kOperation, {source, size}, {target, size}) ? LibraryType(kOperation, format) : std::nullopt;
+    if (!CheckArguments(u" COmbrixVoColorConv::fnRotateFrame(%x, %x)", {source, size}, {target, size})) {
+        return false;
+    }
+    const auto type = LibraryType(format, u" COmbrixVoColorConv::fnRotateFrame(%d) Video type is not supported.");
     return type && TurnFrame({source, size}, target, *type, rotation);
 }

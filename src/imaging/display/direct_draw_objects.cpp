@@ -55,7 +55,7 @@ void PrintDDrawError(HRESULT error) {
 }
 
 void CDDObj::Release() {
-    const LogScope scope(u"CDDObj::Release");
+    const LogScope scope(u"+CDDObj::Release", u"-CDDObj::Release");
     ReleaseInterface();
 }
 
@@ -157,7 +157,8 @@ std::optional<DWORD> CDDSurface::RGB888ColorConvertForSurface(IDirectDrawSurface
     DDSURFACEDESC description;
     surface->GetSurfaceDesc(description);
     const DWORD depth = description.ddpfPixelFormat.dwRGBBitCount;
-    return depth == 16 ? ToRgb565(color) : static_cast<DWORD>(color & ((ULONGLONG{1} << depth) - 1));
+    return depth == kPixelFormatRgb565.dwRGBBitCount ? ToRgb565(color)
+                                                     : static_cast<DWORD>(color & ((ULONGLONG{1} << depth) - 1));
 }
 
 DDResult CDDSurface::Blt(const std::optional<RECT>& to, CDDSurface& source, const std::optional<RECT>& from,

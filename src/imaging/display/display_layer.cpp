@@ -4,6 +4,7 @@
 
 #include "foundation/log.h"
 #include "imaging/display/key_color.h"
+#include "platform/core/units.h"
 #include "platform/graphics/drawing.h"
 #include "platform/window/display.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 /// A 32-bit layer has this key whatever it is given.
 constexpr DWORD kTrueColorKey = 0x800;
+constexpr int kTrueColorDepth = 32;
 constexpr int kLayerDepth = 16;
 
 }  // namespace
@@ -104,14 +106,14 @@ bool CDisplayLayer::FillWithKey(COLORREF key, HDC dc) {
 }
 
 MdpSurfaceDesc CDisplayLayer::Describe(DWORD id, COLORREF key, int alpha) const {
-    const bool trueColor = m_nBitsPerPixel == 32;
+    const bool trueColor = m_nBitsPerPixel == kTrueColorDepth;
     return {.size = sizeof(MdpSurfaceDesc),
             .id = id,
             .width = m_size.cx,
             .height = m_size.cy,
             .colorKey = trueColor ? kTrueColorKey : ToRgb565(key),
             .alpha = alpha,
-            .byteSize = static_cast<DWORD>(m_size.cx * m_size.cy * (m_nBitsPerPixel / 8)),
+            .byteSize = static_cast<DWORD>(m_size.cx * m_size.cy * (m_nBitsPerPixel / kBitsPerByte)),
             .bits = m_bitmap.bits.data(),
             .format = trueColor ? MDP_FORMAT_XRGB8888 : MDP_FORMAT_RGB565};
 }

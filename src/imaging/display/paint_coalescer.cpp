@@ -20,27 +20,27 @@ constinit PaintState g_state;
 
 // The helpers that read the state need its lock.
 
-bool CheckInitialised(bool initialised, std::u16string_view operation) {
+bool CheckInitialised(bool initialised, std::u16string_view refusal) {
     if (!initialised) {
-        AppLog(u"%sCOmbrixPaint::%s, doesn't init", kTagFail, operation);
+        AppLog(refusal, kTagFail);
     }
     return initialised;
 }
 
-bool CheckForeground(std::u16string_view operation) {
+bool CheckForeground(std::u16string_view refusal) {
     const bool inFront = GetForegroundWindow() == g_state.window;
     if (!inFront) {
-        AppLog(u"%sCOmbrixPaint::%s, wnd is not foreground", kTagInfo, operation);
+        AppLog(refusal, kTagInfo);
     }
     return inFront;
 }
 
-bool CheckRegistered(HWND window, std::u16string_view operation) {
-    if (!CheckInitialised(g_state.window && window, operation)) {
+bool CheckRegistered(HWND window, std::u16string_view ifNotInitialised, std::u16string_view ifAnotherWindow) {
+    if (!CheckInitialised(g_state.window && window, ifNotInitialised)) {
         return false;
     }
     if (window != g_state.window) {
-        AppLog(u"COmbrixPaint::%s hWnd is not matched or NULL", operation);
+        AppLog(ifAnotherWindow);
         return false;
     }
     return true;
@@ -90,17 +90,16 @@ bool COmbrixPaint::UpdateWindow(HWND window) {
 }
 
 bool COmbrixPaint::OmbrixInvalidateRect(HWND window, const std::optional<RECT>& area, bool erase) {
-    static constexpr std::u16string_view kOperation = u"OmbrixInvalidateRect";
     std::unique_lock lock(g_state.lock);
     if (window != g_state.window) {
         lock.unlock();
         return ::InvalidateRect(window, area ? &*area : nullptr, erase);
     }
-    if (!CheckInitialised(static_cast<bool>(window), kOperation)) {
+    if (!CheckInitialised(static_cast<bool>(window), u"%sCOmbrixPaint::OmbrixInvalidateRect, doesn't init")) {
         AppLog(u"COmbrixPaint::InvalidateRect hWnd is NULL");
         return false;
     }
-    if (CheckForeground(kOperation)) {
+    if (CheckForeground(u"%sCOmbrixPaint::OmbrixInvalidateRect, wnd is not foreground")) {
         const RECT client = GetClientRect(window);
         g_state.dirty = g_state.dirty.Union(area.value_or(client)).Intersection(client);
         g_state.erase = erase;
@@ -111,16 +110,15 @@ bool COmbrixPaint::OmbrixInvalidateRect(HWND window, const std::optional<RECT>& 
 }
 
 bool COmbrixPaint::OmbrixUpdateWindow(HWND window) {
-    static constexpr std::u16string_view kOperation = u"OmbrixUpdateWindow";
     std::unique_lock lock(g_state.lock);
     if (window != g_state.window) {
         lock.unlock();
         return ::UpdateWindow(window);
     }
-    if (!CheckInitialised(static_cast<bool>(window), kOperation)) {
+    if (!CheckInitialised(static_cast<bool>(window), u"%sCOmbrixPaint::OmbrixUpdateWindow, doesn't init")) {
         return false;
     }
-    if (CheckForeground(kOperation) && !g_state.dirty.IsEmpty()) {
+    if (CheckForeground(u"%sCOmbrixPaint::OmbrixUpdateWindow, wnd is not foreground") && !g_state.dirty.IsEmpty()) {
         lock.unlock();
         SendMessage(window, WM_COALESCED_PAINT);
     }
@@ -128,16 +126,16 @@ bool COmbrixPaint::OmbrixUpdateWindow(HWND window) {
 }
 
 HDC COmbrixPaint::BeginPaint(HWND window, PAINTSTRUCT& paint) {
-    static constexpr std::u16string_view kOperation = u"BeginPaint";
     std::unique_lock lock(g_state.lock);
-    if (!CheckRegistered(window, kOperation)) {
+    if (!CheckRegistered(window, u"%sCOmbrixPaint::BeginPaint, doesn't init",
+                         u"COmbrixPaint::BeginPaint hWnd is not matched or NULL")) {
         return nullptr;
     }
     lock.unlock();
     DropPendingPaints(window);
     lock.lock();
 
-    if (!CheckForeground(kOperation)) {
+    if (!CheckForeground(u"%sCOmbrixPaint::BeginPaint, wnd is not foreground")) {
         ReleaseHeldDC();
         return nullptr;
     }
@@ -151,7 +149,8 @@ HDC COmbrixPaint::BeginPaint(HWND window, PAINTSTRUCT& paint) {
 
 bool COmbrixPaint::EndPaint(HWND window, const PAINTSTRUCT& paint) {
     const std::lock_guard lock(g_state.lock);
-    if (!CheckRegistered(window, u"EndPaint")) {
+    if (!CheckRegistered(window, u"%sCOmbrixPaint::EndPaint, doesn't init",
+                         u"COmbrixPaint::EndPaint hWnd is not matched or NULL")) {
         return false;
     }
     // Paints may nest, so the record knows better than we do which context ends.

@@ -11,14 +11,8 @@
 
 namespace {
 
-constexpr std::u16string_view kExifInfoKey = u"SOFTWARE\\Ombrix\\CAMERA\\Captparam\\ExifInfo";
-constexpr std::u16string_view kSoftwarePath = u"SOFTWARE\\OEM\\QOVR\\CAMERA";
 constexpr std::u16string_view kOwnerPath = u"ControlPanel\\Owner\\Owner";
 
-constexpr int kDotsPerInch = 72;
-constexpr int kUnitInch = 2;
-constexpr int kFlashFired = 1;
-constexpr int kNoFlashFunction = 32;
 constexpr std::size_t kMaxOemInfoLength = 256;
 constexpr std::size_t kComponentCount = 4;
 
@@ -38,7 +32,7 @@ public:
     }
 
 private:
-    RegKey m_key = OpenRegKey(kExifInfoKey);
+    RegKey m_key = OpenRegKey(exif::kSettingsKey);
 };
 
 std::u16string ReadOwnerName() {
@@ -58,23 +52,23 @@ std::u16string ComponentsOf(std::u16string_view digits) {
 
 void ReadSettings(ExifTagValues& values) {
     const ExifInfoSettings settings;
-    const std::u16string fileName = settings.Text(u"NEXTFILENAME", u"IMAGE_001");
+    const std::u16string fileName = settings.Text(u"NEXTFILENAME", exif::kDefaultFileName);
     values.imageDescription = fileName + u".JPG";
     values.userComment = u"00000000" + fileName;
     values.shutterSpeed = settings.Number(u"ShutterSpeedValue");
-    values.software = ReadRegStringOr(kSoftwarePath);
+    QueryRegString(OpenRegKey(exif::kSoftwareKey), exif::kSoftwareValue, values.software, MAX_PATH);
     values.yCbCrPositioning = static_cast<std::int16_t>(settings.Number(u"YCbCrPositioning"));
     values.componentsConfiguration = ComponentsOf(settings.Text(u"ComponentsConfiguration"));
     values.flashpixVersion = settings.Text(u"FlashpixVersion");
     values.fileSource = settings.Number(u"FileSource");
     values.sceneType = settings.Number(u"SceneType");
-    values.make = settings.Text(u"Make", u"Ombrix");
+    values.make = settings.Text(u"Make", exif::kDefaultMake);
     values.model = settings.Text(u"Model");
     if (values.model.empty()) {
         values.model = SystemParametersInfo(SPI_GETOEMINFO).substr(0, kMaxOemInfoLength);
     }
     values.artist = ReadOwnerName();
-    values.colorSpace = settings.Number(u"ColorSpace", kExifColorSpaceUncalibrated);
+    values.colorSpace = settings.Number(u"ColorSpace", exif::kColorSpaceUncalibrated);
     values.isoSpeed = static_cast<std::int16_t>(settings.Number(u"ISOSPEEDRATIO"));
 }
 
@@ -86,15 +80,15 @@ std::size_t BuildExifApp1(std::span<BYTE> destination, SIZE pictureSize, const E
     ExifTagValues values{
         .hasThumbnail = !thumbnail.jpeg.empty(),
         .orientation = static_cast<std::int16_t>(shot.orientation),
-        .xResolution = kDotsPerInch,
-        .yResolution = kDotsPerInch,
-        .resolutionUnit = kUnitInch,
+        .xResolution = exif::kDotsPerInch,
+        .yResolution = exif::kDotsPerInch,
+        .resolutionUnit = exif::kUnitInch,
         .dateTime = now,
         .thumbnail = thumbnail,
-        .thumbnailCompression = kExifCompressionJpeg,
+        .thumbnailCompression = exif::kCompressionJpeg,
         .dateTimeOriginal = now,
         .exifVersion = u"0220",
-        .flash = shot.flash ? kFlashFired : kNoFlashFunction,
+        .flash = shot.flash ? exif::kFlashFired : exif::kNoFlashFunction,
         .pixelXDimension = pictureSize.cx,
         .pixelYDimension = pictureSize.cy,
         .gpsPosition = shot.gpsPosition,

@@ -6,7 +6,7 @@
 #include "imaging/jpeg/exif_tag_values.h"
 #include "platform/media/exif_settings.h"
 
-inline constexpr int kExifOrientationUpright = 1;
+inline constexpr int kExifOrientationUpright = exif::kUpright;
 
 /// What only the caller knows about a picture.
 struct ExifShotInfo {

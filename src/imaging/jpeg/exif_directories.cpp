@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "imaging/jpeg/exif_writer.h"
+#include "imaging/jpeg/jpeg_markers.h"
 #include "platform/core/format.h"
 
 namespace {
@@ -12,20 +13,16 @@ namespace {
 /// Counts of text entries.
 constexpr std::size_t kWholeText = 0;
 constexpr std::size_t kRefCount = 2;
-constexpr std::size_t kVersionCount = 4;
+constexpr std::size_t kVersionCount = exif::kVersionLength;
 constexpr std::size_t kGpsTextCount = 11;
 constexpr std::size_t kDateTimeCount = 20;
-
-constexpr std::array<BYTE, 2> kStartOfImage{0xFF, 0xD8};
-constexpr std::array<BYTE, 2> kEndOfImage{0xFF, 0xD9};
 
 /// Empty for a date that is absent.
 std::u16string DateTimeText(const SYSTEMTIME& time) {
     if (time.wYear == 0 || time.wMonth == 0 || time.wDay == 0) {
         return {};
     }
-    return Format(u"%04d:%02d:%02d %02d:%02d:%02d", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
-                  time.wSecond);
+    return exif::FormatDateTime(time);
 }
 
 /// Whole degrees, minutes and seconds, without the sign.
@@ -102,7 +99,7 @@ void ExifWriter::WriteMainEntries() {
 }
 
 void ExifWriter::WriteExifIFD() {
-    if (m_values.colorSpace != kExifColorSpaceSrgb && m_values.colorSpace != kExifColorSpaceUncalibrated) {
+    if (m_values.colorSpace != exif::kColorSpaceSrgb && m_values.colorSpace != exif::kColorSpaceUncalibrated) {
         m_values.colorSpace = kExifAbsent;
     }
     WritePointedDirectory(m_exifLink, &ExifWriter::WriteExifEntries);
@@ -168,7 +165,7 @@ void ExifWriter::WriteGpsEntries() {
 void ExifWriter::WriteIFD1() {
     m_values.thumbnail.jpeg = TrimThumbnail(m_values.thumbnail.jpeg);
     if (m_thumbnailLink && m_values.hasThumbnail && !m_values.thumbnail.jpeg.empty() &&
-        m_values.thumbnailCompression == kExifCompressionJpeg) {
+        m_values.thumbnailCompression == exif::kCompressionJpeg) {
         WriteDirectory(m_thumbnailLink, kDirectoryPadding, &ExifWriter::WriteThumbnailEntries);
     }
 }
@@ -181,7 +178,7 @@ void ExifWriter::WriteThumbnailEntries() {
     if (size.cy != 0) {
         WriteNumericEntry(ExifTag::ImageLength, ExifType::Short, size.cy);
     }
-    WriteNumericEntry(ExifTag::Compression, ExifType::Short, kExifCompressionJpeg);
+    WriteNumericEntry(ExifTag::Compression, ExifType::Short, exif::kCompressionJpeg);
     WriteNumericEntry(ExifTag::JpegInterchangeFormatLength, ExifType::Long, static_cast<std::int32_t>(jpeg.size()));
     WriteUndefinedEntry(ExifTag::JpegInterchangeFormat, jpeg);
 }

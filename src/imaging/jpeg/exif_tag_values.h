@@ -7,13 +7,10 @@
 #include "platform/core/geometry.h"
 #include "platform/core/gps_position.h"
 #include "platform/core/system_time.h"
+#include "platform/media/exif_values.h"
 
 /// A number with this value is left out; so is an empty text, and a date whose year, month or day is 0.
 inline constexpr int kExifAbsent = -1;
-
-inline constexpr int kExifColorSpaceSrgb = 1;
-inline constexpr int kExifColorSpaceUncalibrated = 0xFFFF;
-inline constexpr int kExifCompressionJpeg = 6;
 
 struct ExifInteropTexts {
     std::u16string index;    ///< Without it there is no interoperability directory.
@@ -41,7 +38,7 @@ struct ExifTagValues {
     std::u16string copyright;
 
     ExifThumbnail thumbnail;
-    std::int16_t thumbnailCompression = 0;  ///< The thumbnail is written only with kExifCompressionJpeg.
+    std::int16_t thumbnailCompression = 0;  ///< The thumbnail is written only with exif::kCompressionJpeg.
 
     std::u16string componentsConfiguration;  ///< Each character is the value of one byte.
     std::int32_t shutterSpeed = kExifAbsent;

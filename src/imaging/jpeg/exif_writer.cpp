@@ -1,5 +1,6 @@
 // The structure of the segment: header, directories and entries.
 #include "imaging/jpeg/exif_writer.h"
+#include "platform/core/units.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,14 +20,13 @@ constexpr std::size_t kTiffStart = 10;
 constexpr std::size_t kCountBytes = sizeof(WORD);
 constexpr std::size_t kValueBytes = sizeof(DWORD);
 constexpr std::size_t kEntryBytes = 12;
-constexpr std::size_t kMaxTextLength = 639;
 
 constexpr std::size_t EmptyDirectoryBytes(std::size_t padding) {
     return kCountBytes + kValueBytes + padding;
 }
 
 void Append(std::vector<BYTE>& bytes, DWORD value, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i, value >>= 8) {
+    for (std::size_t i = 0; i < size; ++i, value >>= kBitsPerByte) {
         bytes.push_back(static_cast<BYTE>(value));
     }
 }
@@ -62,7 +62,7 @@ bool ExifWriter::WriteExifApp1(ExifTagValues values, std::span<BYTE> buffer) {
 
     Put(m_dataEnd, 0, SegmentSize() - m_dataEnd);
     const std::size_t length = SegmentSize() - kMarkerBytes;
-    m_buffer[kMarkerBytes] = static_cast<BYTE>(length >> 8);
+    m_buffer[kMarkerBytes] = static_cast<BYTE>(length >> kBitsPerByte);
     m_buffer[kMarkerBytes + 1] = static_cast<BYTE>(length);
     return true;
 }
@@ -149,7 +149,7 @@ bool ExifWriter::WriteRationalEntry(ExifTag tag, ExifType type, std::span<const 
 }
 
 bool ExifWriter::WriteAsciiEntry(ExifTag tag, ExifType type, std::size_t count, std::u16string_view text) {
-    text = text.substr(0, kMaxTextLength);
+    text = text.substr(0, exif::kLongestText);
     count = count != 0 ? count : text.size() + 1;
     std::vector<BYTE> bytes(count);
     std::ranges::transform(text.substr(0, count), bytes.begin(), [type](char16_t unit) { return ToByte(unit, type); });
@@ -158,7 +158,7 @@ bool ExifWriter::WriteAsciiEntry(ExifTag tag, ExifType type, std::size_t count, 
     }
     DWORD value = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        value |= DWORD{bytes[i]} << 8 * i;
+        value |= DWORD{bytes[i]} << kBitsPerByte * i;
     }
     return WriteEntry(tag, type, count, value, {});
 }
@@ -198,6 +198,6 @@ bool ExifWriter::HasRoom(std::size_t dataBytes) const {
 void ExifWriter::Put(std::size_t position, DWORD value, std::size_t bytes) {
     for (BYTE& byte : m_buffer.subspan(position, bytes)) {
         byte = static_cast<BYTE>(value);
-        value >>= 8;
+        value >>= kBitsPerByte;
     }
 }

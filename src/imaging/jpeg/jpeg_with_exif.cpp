@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "imaging/jpeg/jpeg_markers.h"
 #include "imaging/jpeg/vo_jpeg_encoder.h"
 
 namespace {
-
-constexpr std::array<BYTE, 2> kStartOfImage{0xFF, 0xD8};
 
 /// Where the thumbnail waits in the output, clear of the directories, until it is moved into the EXIF segment.
 constexpr std::size_t kThumbnailOffset = 20480;

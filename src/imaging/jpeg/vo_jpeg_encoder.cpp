@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr std::u16string_view kSetup = u"SetupEncodeParameters";
-constexpr std::u16string_view kSetSource = u"fnSetSourceBuf";
-constexpr std::u16string_view kEncodeChunk = u"EncodeFrameByChunk";
-
 struct SourceLayout {
     DWORD type;
     VoColorType libraryType;
@@ -47,8 +43,8 @@ const Quality* QualityOf(DWORD code) {
     return quality == std::end(kQualities) ? nullptr : quality;
 }
 
-JpegStatus Fail(JpegStatus status, std::u16string_view function, std::u16string_view reason) {
-    AppLog(u"[Camera] %s(), %s", function, reason);
+JpegStatus Fail(JpegStatus status, std::u16string_view line) {
+    AppLogText(line);
     return status;
 }
 
@@ -56,7 +52,7 @@ JpegStatus Fail(JpegStatus status, std::u16string_view function, std::u16string_
 
 JpegStatus CVisualOnJpegEncoder::fnEncodeBegin() {
     if (!m_hVOCodec && voJPEGEncInit(m_hVOCodec) != VO_OK) {
-        return Fail(JpegStatus::InitFailed, u"fnEncodeBegin", u"voJPEGEncInit failed.");
+        return Fail(JpegStatus::InitFailed, u"[Camera] fnEncodeBegin(), voJPEGEncInit failed.");
     }
     return JpegStatus::Ok;
 }
@@ -64,7 +60,7 @@ JpegStatus CVisualOnJpegEncoder::fnEncodeBegin() {
 JpegStatus CVisualOnJpegEncoder::SetupEncodeParameters(const DSVISUALONPARAMETER& parameters,
                                                        std::size_t& requiredSize) {
     if (!m_hVOCodec) {
-        return Fail(JpegStatus::NoInstance, kSetup, u"m_hVOCodec is NULL.");
+        return Fail(JpegStatus::NoInstance, u"[Camera] SetupEncodeParameters(), m_hVOCodec is NULL.");
     }
     m_nIsSetupOK = false;
     m_source = {};  // It was measured for the picture before.
@@ -78,26 +74,27 @@ JpegStatus CVisualOnJpegEncoder::SetupEncodeParameters(const DSVISUALONPARAMETER
     m_nThumbHeight = parameters.nThumbHeight;
 
     if (parameters.cbSize != sizeof parameters) {
-        return Fail(JpegStatus::WrongParameter, kSetup, u"It is not DSVISUALONPARAMETER");
+        return Fail(JpegStatus::WrongParameter, u"[Camera] SetupEncodeParameters(), It is not DSVISUALONPARAMETER");
     }
     if (m_nWidth == 0 || m_nHeight == 0) {
-        return Fail(JpegStatus::ZeroSize, kSetup, u"Width or height is 0.");
+        return Fail(JpegStatus::ZeroSize, u"[Camera] SetupEncodeParameters(), Width or height is 0.");
     }
     if (!LayoutOf(m_nSrcBufType)) {
-        return Fail(JpegStatus::UnsupportedSourceType, kSetup, u"Source type is not supported.");
+        return Fail(JpegStatus::UnsupportedSourceType,
+                    u"[Camera] SetupEncodeParameters(), Source type is not supported.");
     }
     const Quality* const quality = QualityOf(m_nQuality);
     if (!quality) {
-        return Fail(JpegStatus::UnsupportedQuality, kSetup, u"Quality is not supported.");
+        return Fail(JpegStatus::UnsupportedQuality, u"[Camera] SetupEncodeParameters(), Quality is not supported.");
     }
 
     m_nQuality = quality->percent;
     if (!PushParameters()) {
-        return Fail(JpegStatus::ParameterRefused, kSetup, u"voJPEGEncSetParameter failed.");
+        return Fail(JpegStatus::ParameterRefused, u"[Camera] SetupEncodeParameters(), voJPEGEncSetParameter failed.");
     }
     m_nIsSetupOK = true;
     if (!QueryRequiredSize()) {
-        return Fail(JpegStatus::SizeQueryFailed, kSetup, u"VOID_PRE_JPEGSIZE failed.");
+        return Fail(JpegStatus::SizeQueryFailed, u"[Camera] SetupEncodeParameters(), VOID_PRE_JPEGSIZE failed.");
     }
     requiredSize = m_nRequiredSize;
     return JpegStatus::Ok;
@@ -125,10 +122,10 @@ bool CVisualOnJpegEncoder::QueryRequiredSize() {
 
 JpegStatus CVisualOnJpegEncoder::fnSetSourceBuf(std::span<const BYTE> source) {
     if (!m_nIsSetupOK) {
-        return Fail(JpegStatus::NotSetUp, kSetSource, u"Not set up.");
+        return Fail(JpegStatus::NotSetUp, u"[Camera] fnSetSourceBuf(), Not set up.");
     }
     if (!source.data()) {
-        return Fail(JpegStatus::MissingBuffer, kSetSource, u"SrcBuf is NULL.");
+        return Fail(JpegStatus::MissingBuffer, u"[Camera] fnSetSourceBuf(), SrcBuf is NULL.");
     }
 
     const SourceLayout& layout = *LayoutOf(m_nSrcBufType);
@@ -137,7 +134,7 @@ JpegStatus CVisualOnJpegEncoder::fnSetSourceBuf(std::span<const BYTE> source) {
     const std::size_t chromaBytes = planar ? 2 * pixels / layout.pixelsPerChroma : 0;
     m_source = {};
     if (source.size() < pixels * layout.pixelBytes + chromaBytes) {
-        return Fail(JpegStatus::SourceTooSmall, kSetSource, u"SrcBuf too small.");
+        return Fail(JpegStatus::SourceTooSmall, u"[Camera] fnSetSourceBuf(), SrcBuf too small.");
     }
 
     m_source = {{source.data()}, {m_nWidth * layout.pixelBytes}, layout.libraryType};
@@ -151,21 +148,21 @@ JpegStatus CVisualOnJpegEncoder::fnSetSourceBuf(std::span<const BYTE> source) {
 
 JpegStatus CVisualOnJpegEncoder::EncodeFrameByChunk(std::span<BYTE> output, std::size_t& written) {
     if (!m_nIsSetupOK) {
-        return Fail(JpegStatus::NotSetUp, kEncodeChunk, u"Not set up.");
+        return Fail(JpegStatus::NotSetUp, u"[Camera] EncodeFrameByChunk(), Not set up.");
     }
     if (output.empty()) {
-        return Fail(JpegStatus::MissingBuffer, kEncodeChunk, u"DstBuf is empty.");
+        return Fail(JpegStatus::MissingBuffer, u"[Camera] EncodeFrameByChunk(), DstBuf is empty.");
     }
     if (m_nRequiredSize == 0 && !QueryRequiredSize()) {
-        return Fail(JpegStatus::SizeQueryFailed, kEncodeChunk, u"VOID_PRE_JPEGSIZE failed.");
+        return Fail(JpegStatus::SizeQueryFailed, u"[Camera] EncodeFrameByChunk(), VOID_PRE_JPEGSIZE failed.");
     }
 
     const VoResult result = voJPEGEncProcess(*m_hVOCodec, m_source, output, written);
     if (result == VO_OK || result == VO_ERR_OUTPUT_FULL) {
         return result == VO_OK ? JpegStatus::Ok : JpegStatus::MoreOutput;
     }
-    return Fail(result == VO_ERR_UNSUPPORTED ? JpegStatus::WrongParameter : JpegStatus::EncodeFailed, kEncodeChunk,
-                Format(u"voJPEGEncProcess failed, %x", result));
+    return Fail(result == VO_ERR_UNSUPPORTED ? JpegStatus::WrongParameter : JpegStatus::EncodeFailed,
+                Format(u"[Camera] EncodeFrameByChunk(), voJPEGEncProcess failed, %x", result));
 }
 
 JpegStatus CVisualOnJpegEncoder::Encode(std::span<const BYTE> source, std::span<BYTE> output, std::size_t& written) {
@@ -173,7 +170,7 @@ JpegStatus CVisualOnJpegEncoder::Encode(std::span<const BYTE> source, std::span<
         return status;
     }
     if (output.size() < m_nRequiredSize) {
-        return Fail(JpegStatus::OutputTooSmall, u"Encode", u"DstBuf too small.");
+        return Fail(JpegStatus::OutputTooSmall, u"[Camera] Encode(), DstBuf too small.");
     }
     return EncodeFrameByChunk(output, written);
 }

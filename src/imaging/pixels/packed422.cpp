@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "imaging/pixels/rotate.h"
+#include "platform/core/units.h"
 
 namespace {
 
@@ -16,12 +17,13 @@ using YuvPlanes = std::array<Plane, 3>;
 BYTE ByteOfPair(const BYTE* row, std::ptrdiff_t pair, int position) {
     DWORD word = 0;
     std::memcpy(&word, row + pair * sizeof word, sizeof word);
-    return static_cast<BYTE>(word >> (8 * position));
+    return static_cast<BYTE>(word >> (kBitsPerByte * position));
 }
 
 void CopyLuma(const BYTE* row, PackedOrder order, BYTE* luma, std::ptrdiff_t pairs) {
     for (std::ptrdiff_t pair = 0; pair < pairs; ++pair) {
-        const auto both = static_cast<WORD>(ByteOfPair(row, pair, order.y0) | ByteOfPair(row, pair, order.y1) << 8);
+        const auto both =
+            static_cast<WORD>(ByteOfPair(row, pair, order.y0) | ByteOfPair(row, pair, order.y1) << kBitsPerByte);
         std::memcpy(luma + pair * sizeof both, &both, sizeof both);
     }
 }
@@ -133,8 +135,18 @@ bool IsCameraOrder(ColorFormat format) {
 
 bool ConvertPacked422ToYUV420(std::span<const BYTE> source, SIZE size, std::span<BYTE> target, ColorFormat sourceFormat,
                               Rotation rotation) {
-    return (StartsWithV(sourceFormat) || sourceFormat == ColorFormat::PackedUY1VY0) &&
-           ConvertTo420(source, size, target, sourceFormat, rotation);
+    const bool startsWithU = sourceFormat == ColorFormat::PackedUY1VY0;
+    switch (rotation) {
+        case Rotation::Clockwise90:
+            return startsWithU ? ConvertPacked422BToYUV420Rot90(source, size, target)
+                               : ConvertPacked422AToYUV420Rot90(source, size, target, sourceFormat);
+        case Rotation::Clockwise270:
+            return startsWithU ? ConvertPacked422BToYUV420Rot270(source, size, target)
+                               : ConvertPacked422AToYUV420Rot270(source, size, target, sourceFormat);
+        default:
+            return startsWithU ? ConvertPacked422BToYUV420(source, size, target)
+                               : ConvertPacked422AToYUV420(source, size, target, sourceFormat);
+    }
 }
 
 bool ConvertPacked422AToYUV420(std::span<const BYTE> source, SIZE size, std::span<BYTE> target,

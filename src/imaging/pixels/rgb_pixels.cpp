@@ -12,6 +12,7 @@ namespace {
 constexpr int kRgb24Bytes = 3;
 constexpr int kRgb32Bytes = 4;
 constexpr int kNeighbours = 8;
+constexpr int kFullChannel = 255;
 
 void SharpenRow(const ConstPlane& original, int y, BYTE* sharpened, int factor) {
     const BYTE* const above = original.Row(y - 1);
@@ -24,7 +25,7 @@ void SharpenRow(const ConstPlane& original, int y, BYTE* sharpened, int factor) 
     for (int i = kRgb24Bytes; i < end; ++i) {
         const int neighbours = columnAt(i - kRgb24Bytes) + above[i] + below[i] + columnAt(i + kRgb24Bytes);
         const auto value = static_cast<int>(static_cast<float>(factor * row[i] - neighbours) / divisor);
-        sharpened[i] = static_cast<BYTE>(std::clamp(value, 0, 255));
+        sharpened[i] = static_cast<BYTE>(std::clamp(value, 0, kFullChannel));
     }
 }
 
@@ -108,6 +109,8 @@ bool ReplaceColorKeyPixels(std::span<BYTE> pixels, SIZE size, DWORD key, KeyPixe
 }
 
 DWORD OffsetColorChannels(DWORD color, int offset) {
-    const auto shifted = [offset](int channel) { return channel + std::clamp(offset, -channel, 255 - channel); };
+    const auto shifted = [offset](int channel) {
+        return channel + std::clamp(offset, -channel, kFullChannel - channel);
+    };
     return RGB(shifted(GetRValue(color)), shifted(GetGValue(color)), shifted(GetBValue(color)));
 }

@@ -1,4 +1,5 @@
 #include "imaging/pixels/rotate.h"
+#include "platform/core/units.h"
 
 #include <algorithm>
 #include <cstring>
@@ -150,7 +151,7 @@ bool RotateYUV420SemiPlanar180(std::span<const BYTE> source, std::span<BYTE> tar
 
 bool RotateImageBlock(std::span<const BYTE> source, std::span<BYTE> target, Rotation rotation, SIZE sourceSize,
                       int bitsPerPixel, SIZE blockSize) {
-    const int pixelBytes = bitsPerPixel / 8;
+    const int pixelBytes = bitsPerPixel / kBitsPerByte;
     if (!IsKnownRotation(rotation) || pixelBytes < 1 || pixelBytes > kMaxSampleBytes || PixelCount(blockSize) == 0 ||
         blockSize.cx > sourceSize.cx || blockSize.cy > sourceSize.cy) {
         return false;

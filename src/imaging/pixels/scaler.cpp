@@ -13,6 +13,7 @@ namespace {
 using WidePixel = std::uint64_t;
 constexpr int kChannelBits = 21;
 constexpr int kChannelBias = 256;
+constexpr int kSampleValues = 256;
 
 constexpr WidePixel Widen(int blue, int green, int red) {
     return static_cast<WidePixel>(blue + std::int64_t{green} * (1 << kChannelBits) +
@@ -28,7 +29,8 @@ constexpr int ChannelOf(WidePixel sum, int channel) {
 
 template <int kDivisor>
 constexpr BYTE RoundToByte(int sum) {
-    return static_cast<BYTE>(static_cast<unsigned>(std::clamp(sum + kDivisor / 2, 0, 255 * kDivisor)) / kDivisor);
+    return static_cast<BYTE>(static_cast<unsigned>(std::clamp(sum + kDivisor / 2, 0, (kSampleValues - 1) * kDivisor)) /
+                             kDivisor);
 }
 
 void Store(WidePixel sum, BYTE* pixel) {
@@ -39,14 +41,21 @@ void Store(WidePixel sum, BYTE* pixel) {
 
 /// What each value of Y, U and V adds to a pixel. Every term is truncated by itself.
 struct YuvTerms {
-    std::array<WidePixel, 256> y{}, u{}, v{};
+    // Full-range coefficients, in thousandths.
+    static constexpr int kWhole = 1000;
+    static constexpr int kBlueFromU = 1772;
+    static constexpr int kGreenFromU = -344;
+    static constexpr int kGreenFromV = -714;
+    static constexpr int kRedFromV = 1402;
+
+    std::array<WidePixel, kSampleValues> y{}, u{}, v{};
 
     constexpr YuvTerms() {
-        for (int value = 0; value < 256; ++value) {
-            const int chroma = value - 128;
+        for (int value = 0; value < kSampleValues; ++value) {
+            const int chroma = value - kSampleValues / 2;
             y[value] = Widen(value, value, value) + kBias;
-            u[value] = Widen(1772 * chroma / 1000, -(344 * chroma / 1000), 0);
-            v[value] = Widen(0, -(714 * chroma / 1000), 1402 * chroma / 1000);
+            u[value] = Widen(kBlueFromU * chroma / kWhole, kGreenFromU * chroma / kWhole, 0);
+            v[value] = Widen(0, kGreenFromV * chroma / kWhole, kRedFromV * chroma / kWhole);
         }
     }
 };

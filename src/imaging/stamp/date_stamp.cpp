@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/capture_codes.h"
+#include "imaging/pixels/block_size.h"
 #include "imaging/pixels/rotate.h"
 
 namespace {
@@ -50,13 +51,6 @@ Placement PlacementOf(const DateStampShot& shot) {
         default:
             return {StampCorner::BottomRight, Rotation::None};
     }
-}
-
-/// The driver counts the five-megapixel frame in whole blocks of 16 rows.
-SIZE DriverPictureSize(SIZE size) {
-    constexpr SIZE kFiveMegapixels{2592, 1944};
-    constexpr SIZE kFiveMegapixelsInBlocks{2592, 1952};
-    return size == kFiveMegapixels ? kFiveMegapixelsInBlocks : size;
 }
 
 bool TurnThrough(std::span<BYTE> scratch, std::span<BYTE> pixels, SIZE size, Rotation turn) {
@@ -109,7 +103,7 @@ bool DateStamp::ApplyDateStamp(std::span<BYTE> scratch, const DateStampShot& sho
     }
 
     const SIZE stampSize = TurnedSize(m_size, turn);
-    const SIZE pictureSize = DriverPictureSize(shot.pictureSize);
+    const SIZE pictureSize = InWholeSensorBlocks(shot.pictureSize);
     const POINT position = PlaceInCorner(stampSize, RECT::At({}, pictureSize), corner);
     send({m_bitmap.bits.data(), stampSize, pictureSize, position, shot.format});
     return true;

@@ -66,6 +66,11 @@ enum class Rotation : int {
     Clockwise270 = 3,
 };
 
+constexpr LONG DegreesOf(Rotation rotation) {
+    constexpr LONG kQuarterTurn = 90;
+    return static_cast<LONG>(rotation) * kQuarterTurn;
+}
+
 constexpr bool IsKnownRotation(Rotation rotation) {
     return rotation >= Rotation::None && rotation <= Rotation::Clockwise270;
 }

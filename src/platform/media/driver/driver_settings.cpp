@@ -9,7 +9,7 @@ namespace {
 
 constexpr LONG kLastZoomStep = 51;
 constexpr float kZoomPerStep = 0.1F;
-constexpr LONG kDegreesPerQuarterTurn = 90;
+constexpr LONG kDegreesPerQuarterTurn = DegreesOf(Rotation::Clockwise90);
 constexpr LONG kAutoOrManual = VideoProcAmp_Flags_Auto | VideoProcAmp_Flags_Manual;
 
 struct LevelKind {

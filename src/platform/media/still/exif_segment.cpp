@@ -13,24 +13,14 @@
 #include "platform/core/format.h"
 #include "platform/core/registry.h"
 #include "platform/core/text.h"
+#include "platform/media/exif_values.h"
 #include "platform/window/system_info.h"
 
 namespace platform {
 namespace {
 
 constexpr ExifByteOrder kByteOrder = EXIF_BYTE_ORDER_INTEL;
-constexpr std::u16string_view kSettingsKey = u"SOFTWARE\\Ombrix\\CAMERA\\Captparam\\ExifInfo";
-
-constexpr ExifLong kDotsPerInch = 72;
-constexpr DWORD kUnitInch = 2;
-constexpr DWORD kUpright = 1;
 constexpr DWORD kChromaCentred = 1;
-constexpr DWORD kCompressionJpeg = 6;
-constexpr DWORD kFlashFired = 1;
-constexpr DWORD kNoFlashFunction = 32;
-constexpr DWORD kColorSpaceSrgb = 1;
-constexpr DWORD kColorSpaceUncalibrated = 0xFFFF;
-constexpr std::size_t kVersionLength = 4;
 
 /// The tags of a segment, in libexif's memory, which is the C library's.
 class ExifTags {
@@ -52,9 +42,8 @@ public:
 
     /// An empty text is left out.
     void AddText(ExifIfd ifd, int tag, std::u16string_view text) {
-        constexpr std::size_t kLongestText = 639;
         if (!text.empty()) {
-            AddBytes(ifd, tag, BytesOfText(ToUtf8(text.substr(0, kLongestText)) + '\0'), EXIF_FORMAT_ASCII);
+            AddBytes(ifd, tag, BytesOfText(ToUtf8(text.substr(0, exif::kLongestText)) + '\0'), EXIF_FORMAT_ASCII);
         }
     }
 
@@ -117,41 +106,39 @@ private:
 };
 
 std::optional<DWORD> NumberSetting(std::u16string_view name) {
-    return RegistryGetDWORD(HKEY_LOCAL_MACHINE, kSettingsKey, name);
+    return RegistryGetDWORD(HKEY_LOCAL_MACHINE, exif::kSettingsKey, name);
 }
 
 std::u16string TextSetting(std::u16string_view name, std::u16string_view fallback = {}) {
-    const auto text = RegistryGetString(HKEY_LOCAL_MACHINE, kSettingsKey, name);
+    const auto text = RegistryGetString(HKEY_LOCAL_MACHINE, exif::kSettingsKey, name);
     return text && !text->empty() ? *text : std::u16string(fallback);
 }
 
 /// A setting of exactly four characters.
 std::string VersionSetting(std::u16string_view name, std::u16string_view fallback) {
     std::string version = ToUtf8(TextSetting(name, fallback));
-    version.resize(kVersionLength, '0');
+    version.resize(exif::kVersionLength, '0');
     return version;
 }
 
 void AddResolution(ExifTags& tags, ExifIfd ifd) {
-    tags.AddRationals(ifd, EXIF_TAG_X_RESOLUTION, {{kDotsPerInch, 1}});
-    tags.AddRationals(ifd, EXIF_TAG_Y_RESOLUTION, {{kDotsPerInch, 1}});
-    tags.AddNumber(ifd, EXIF_TAG_RESOLUTION_UNIT, kUnitInch);
+    tags.AddRationals(ifd, EXIF_TAG_X_RESOLUTION, {{exif::kDotsPerInch, 1}});
+    tags.AddRationals(ifd, EXIF_TAG_Y_RESOLUTION, {{exif::kDotsPerInch, 1}});
+    tags.AddNumber(ifd, EXIF_TAG_RESOLUTION_UNIT, exif::kUnitInch);
 }
 
 void AddOrigin(ExifTags& tags, const ExifNotes& notes) {
-    const std::u16string fileName = TextSetting(u"NEXTFILENAME", u"IMAGE_001");
+    const std::u16string fileName = TextSetting(u"NEXTFILENAME", exif::kDefaultFileName);
     tags.AddText(EXIF_IFD_0, EXIF_TAG_IMAGE_DESCRIPTION, fileName + u".JPG");
     using namespace std::string_literals;
     tags.AddBytes(EXIF_IFD_EXIF, EXIF_TAG_USER_COMMENT, BytesOfText("ASCII\0\0\0"s + ToUtf8(fileName)));
-    tags.AddText(EXIF_IFD_0, EXIF_TAG_MAKE, TextSetting(u"Make", u"Ombrix"));
+    tags.AddText(EXIF_IFD_0, EXIF_TAG_MAKE, TextSetting(u"Make", exif::kDefaultMake));
     tags.AddText(EXIF_IFD_0, EXIF_TAG_MODEL, TextSetting(u"Model", SystemParametersInfo(SPI_GETOEMINFO)));
     tags.AddText(EXIF_IFD_0, EXIF_TAG_SOFTWARE,
-                 RegistryGetString(HKEY_LOCAL_MACHINE, u"SOFTWARE\\OEM\\QOVR", u"CAMERA").value_or(u""));
+                 RegistryGetString(HKEY_LOCAL_MACHINE, exif::kSoftwareKey, exif::kSoftwareValue).value_or(u""));
     tags.AddText(EXIF_IFD_0, EXIF_TAG_ARTIST, notes.owner);
 
-    const SYSTEMTIME now = GetLocalTime();
-    const std::u16string time =
-        Format(u"%04d:%02d:%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond);
+    const std::u16string time = exif::FormatDateTime(GetLocalTime());
     tags.AddText(EXIF_IFD_0, EXIF_TAG_DATE_TIME, time);
     tags.AddText(EXIF_IFD_EXIF, EXIF_TAG_DATE_TIME_ORIGINAL, time);
     tags.AddText(EXIF_IFD_EXIF, EXIF_TAG_DATE_TIME_DIGITIZED, time);
@@ -160,7 +147,7 @@ void AddOrigin(ExifTags& tags, const ExifNotes& notes) {
 /// The standard demands all of these, so each has a default.
 void AddLayout(ExifTags& tags, SIZE size) {
     AddResolution(tags, EXIF_IFD_0);
-    tags.AddNumber(EXIF_IFD_0, EXIF_TAG_ORIENTATION, kUpright);
+    tags.AddNumber(EXIF_IFD_0, EXIF_TAG_ORIENTATION, exif::kUpright);
     tags.AddNumber(EXIF_IFD_0, EXIF_TAG_YCBCR_POSITIONING, NumberSetting(u"YCbCrPositioning").value_or(kChromaCentred));
     tags.AddBytes(EXIF_IFD_EXIF, EXIF_TAG_EXIF_VERSION, BytesOfText("0220"));
     tags.AddBytes(EXIF_IFD_EXIF, EXIF_TAG_FLASH_PIX_VERSION, BytesOfText(VersionSetting(u"FlashpixVersion", u"0100")));
@@ -168,13 +155,14 @@ void AddLayout(ExifTags& tags, SIZE size) {
     std::ranges::for_each(components, [](char& digit) { digit -= '0'; });
     tags.AddBytes(EXIF_IFD_EXIF, EXIF_TAG_COMPONENTS_CONFIGURATION, BytesOfText(components));
     tags.AddNumber(EXIF_IFD_EXIF, EXIF_TAG_COLOR_SPACE,
-                   NumberSetting(u"ColorSpace") == kColorSpaceSrgb ? kColorSpaceSrgb : kColorSpaceUncalibrated);
+                   NumberSetting(u"ColorSpace") == DWORD{exif::kColorSpaceSrgb} ? exif::kColorSpaceSrgb
+                                                                                : exif::kColorSpaceUncalibrated);
     tags.AddNumber(EXIF_IFD_EXIF, EXIF_TAG_PIXEL_X_DIMENSION, size.cx, EXIF_FORMAT_LONG);
     tags.AddNumber(EXIF_IFD_EXIF, EXIF_TAG_PIXEL_Y_DIMENSION, size.cy, EXIF_FORMAT_LONG);
 }
 
 void AddConditions(ExifTags& tags, const ExifNotes& notes) {
-    tags.AddNumber(EXIF_IFD_EXIF, EXIF_TAG_FLASH, notes.flash ? kFlashFired : kNoFlashFunction);
+    tags.AddNumber(EXIF_IFD_EXIF, EXIF_TAG_FLASH, notes.flash ? exif::kFlashFired : exif::kNoFlashFunction);
     tags.AddNumber(EXIF_IFD_EXIF, EXIF_TAG_ISO_SPEED_RATINGS, NumberSetting(u"ISOSPEEDRATIO"));
     tags.AddNumber(EXIF_IFD_EXIF, EXIF_TAG_FILE_SOURCE, NumberSetting(u"FileSource"), EXIF_FORMAT_UNDEFINED);
     tags.AddNumber(EXIF_IFD_EXIF, EXIF_TAG_SCENE_TYPE, NumberSetting(u"SceneType"), EXIF_FORMAT_UNDEFINED);
@@ -238,7 +226,7 @@ std::vector<BYTE> BuildExifSegment(const ExifNotes& notes, SIZE pictureSize, std
         return tags.Segment();
     }
     AddResolution(tags, EXIF_IFD_1);
-    tags.AddNumber(EXIF_IFD_1, EXIF_TAG_COMPRESSION, kCompressionJpeg);
+    tags.AddNumber(EXIF_IFD_1, EXIF_TAG_COMPRESSION, exif::kCompressionJpeg);
     tags.SetThumbnail(thumbnail);
     auto segment = tags.Segment();
     return segment.empty() ? BuildExifSegment(notes, pictureSize, {}) : segment;
