@@ -795,7 +795,6 @@ private:
     void OnSeriesShot();
     void OnSeriesEnded(SeriesEnd end);
     void AdoptSeriesNaming();
-    void ShowSeriesFailure(UINT errorId);
     void EndSeriesStream();
     /// Ends a running series and waits until its files are written, so that its buffers and names may be touched.
     void FinishSeriesSaving();

@@ -80,7 +80,7 @@ void CVqCameraApp::BurstSaveThread(const std::shared_ptr<ShotSeries>& series, HA
             FinishSeriesSaving();
         }
         if (error != 0 && m_bActivate && IsCameraView() && !InMode(MODE_MSGBOX)) {
-            ShowSeriesFailure(error);
+            ShowCaptureFailure({IDS_ERR_CAPTURE, error});
         }
     });
 }
@@ -114,12 +114,6 @@ void CVqCameraApp::OnSeriesEnded(SeriesEnd end) {
         SendMessage(m_hWnd, WM_BURST_FINISHED, end == SeriesEnd::Complete);
     }
     SetEvent(m_hFinishBurstEvent);
-}
-
-void CVqCameraApp::ShowSeriesFailure(UINT errorId) {
-    // The shots that were saved stay under review, behind the notice.
-    DisarmTimer(REVIEW_DURATION_EVENT);
-    ShowCaptureFailure({IDS_ERR_CAPTURE, errorId});
 }
 
 void CVqCameraApp::EndSeriesStream() {
