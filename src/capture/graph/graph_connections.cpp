@@ -54,24 +54,24 @@ HRESULT CGraphManager::RenderStillPath() {
 }
 
 HRESULT CGraphManager::ConnectVideoRecordGraph() {
-    return Traced(
-        u"+CGraphManager::ConnectVideoRecordGraph", u"-CGraphManager::ConnectVideoRecordGraph, hrRet: 0x%x, time: %d",
-        [&] {
-            if (!IsReady(kRecordBuilt | kPreviewConnected)) {
-                return Checked(E_FAIL, u"%sCGraphManager::ConnectVideoRecordGraph, didn't build video record graph");
-            }
-            // Connecting the preview anew puts the tee between the capture pin and the renderer.
-            const bool throughTee = RecordsThroughTee();
-            Steps steps;
-            if (throughTee && !(steps.Do(DisConnectPreviewGraph()) && steps.Do(ConnectPreviewGraph()))) {
-                return steps.Result();
-            }
-            IBaseFilter* source = (throughTee ? m_pSmartTeeFilter : m_pVideoCaptureFilter).Get();
-            if (steps.Do(m_pMuxFilter ? RenderRecordPathWithMux(source) : RenderRecordPathWithoutMux(source))) {
-                m_dwBuildFlags |= kRecordConnected;
-            }
+    constexpr TraceLines kLines{u"+CGraphManager::ConnectVideoRecordGraph",
+                                u"-CGraphManager::ConnectVideoRecordGraph, hrRet: 0x%x, time: %d"};
+    return Traced(kLines, [&] {
+        if (!IsReady(kRecordBuilt | kPreviewConnected)) {
+            return Checked(E_FAIL, u"%sCGraphManager::ConnectVideoRecordGraph, didn't build video record graph");
+        }
+        // Connecting the preview anew puts the tee between the capture pin and the renderer.
+        const bool throughTee = RecordsThroughTee();
+        Steps steps;
+        if (throughTee && !(steps.Do(DisConnectPreviewGraph()) && steps.Do(ConnectPreviewGraph()))) {
             return steps.Result();
-        });
+        }
+        IBaseFilter* source = (throughTee ? m_pSmartTeeFilter : m_pVideoCaptureFilter).Get();
+        if (steps.Do(m_pMuxFilter ? RenderRecordPathWithMux(source) : RenderRecordPathWithoutMux(source))) {
+            m_dwBuildFlags |= kRecordConnected;
+        }
+        return steps.Result();
+    });
 }
 
 HRESULT CGraphManager::RenderRecordPathWithMux(IBaseFilter* source) {

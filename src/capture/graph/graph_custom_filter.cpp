@@ -79,7 +79,9 @@ bool CGraphManager::NeedToChangeImgCustomCamMode() {
 }
 
 HRESULT CGraphManager::ProcessEXIFSetting(DWORD id, const ExifSettingParams& settings) {
-    return Traced(u"+CGraphManager::ProcessEXIFSetting", u"-CGraphManager::ProcessEXIFSetting, hrRet: 0x%x", [&] {
+    constexpr TraceLines kLines{u"+CGraphManager::ProcessEXIFSetting",
+                                u"-CGraphManager::ProcessEXIFSetting, hrRet: 0x%x"};
+    return Traced(kLines, [&] {
         return IsCustomImageMode() ? SetPropertyImgCuctom(id, settings)
                                    : SetPropertyViaIKsPropertySet(id, BytesOf(settings));
     });

@@ -77,15 +77,15 @@ HRESULT CGraphManager::DestroyResource() {
 }
 
 HRESULT CGraphManager::BeginReceiveDShowEvent() {
-    return Traced(u"+CGraphManager::BeginReceiveDShowEvent", u"-CGraphManager::BeginReceiveDShowEvent, hrRet: 0x%x",
-                  [&] {
-                      const HRESULT result =
-                          m_pFilterGraph ? StartEventThread() : Checked(E_POINTER, u"%sDid't create filter graph");
-                      if (FAILED(result)) {
-                          StopReceiveDShowEvent();
-                      }
-                      return result;
-                  });
+    constexpr TraceLines kLines{u"+CGraphManager::BeginReceiveDShowEvent",
+                                u"-CGraphManager::BeginReceiveDShowEvent, hrRet: 0x%x"};
+    return Traced(kLines, [&] {
+        const HRESULT result = m_pFilterGraph ? StartEventThread() : Checked(E_POINTER, u"%sDid't create filter graph");
+        if (FAILED(result)) {
+            StopReceiveDShowEvent();
+        }
+        return result;
+    });
 }
 
 HRESULT CGraphManager::StartEventThread() {
@@ -189,7 +189,8 @@ bool CGraphManager::FilterDShowEvent(LONG& /*code*/) {
 
 /// Takes one event. The graph keeps its handle signalled while there are more.
 HRESULT CGraphManager::ProcessDShowEvent(IMediaEvent& events) {
-    return Traced(u"+ProcessDShowEvent", u"-ProcessDShowEvent, hrRet: 0x%x, time: %d", [&] {
+    constexpr TraceLines kLines{u"+ProcessDShowEvent", u"-ProcessDShowEvent, hrRet: 0x%x, time: %d"};
+    return Traced(kLines, [&] {
         MediaEvent event;
         const HRESULT result = Checked(events.GetEvent(event, 0), u"%s Can't get media event");
         if (SUCCEEDED(result)) {
@@ -260,7 +261,8 @@ void CGraphManager::OnFileWriteError() {
 }
 
 HRESULT CGraphManager::ProcessDriverEvent() {
-    return Traced(u"+ProcessDriverEvent()", u"-ProcessDriverEvent(), hrRet: 0x%x, Time: %d", [&] {
+    constexpr TraceLines kLines{u"+ProcessDriverEvent()", u"-ProcessDriverEvent(), hrRet: 0x%x, Time: %d"};
+    return Traced(kLines, [&] {
         if (!m_hDriverQueue) {
             return Checked(E_FAIL, u"%sDoesn't create message queue of driver");
         }

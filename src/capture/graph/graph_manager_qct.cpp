@@ -6,7 +6,9 @@
 #include "platform/media/property_bag.h"
 
 HRESULT CGraphManagerQct::BuildPreviewGraph() {
-    return Traced(u"+CGraphManagerQct::BuildPreviewGraph", u"-CGraphManagerQct::BuildPreviewGraph, hrRet: 0x%x", [&] {
+    constexpr TraceLines kLines{u"+CGraphManagerQct::BuildPreviewGraph",
+                                u"-CGraphManagerQct::BuildPreviewGraph, hrRet: 0x%x"};
+    return Traced(kLines, [&] {
         const HRESULT result =
             Checked(CGraphManager::BuildPreviewGraph(), u"%sGraphManagerQct::BuildPreviewGraph failed");
         if (FAILED(result)) {
@@ -80,7 +82,9 @@ HRESULT CGraphManagerQct::ResetVideoRecordConnection() {
 }
 
 HRESULT CGraphManagerQct::RunVideoRecordGraph() {
-    return Traced(u"+CGraphManager::RunVideoRecordGraph", u"-CGraphManager::RunVideoRecordGraph, hrRet: 0x%x",
+    constexpr TraceLines kLines{u"+CGraphManager::RunVideoRecordGraph",
+                                u"-CGraphManager::RunVideoRecordGraph, hrRet: 0x%x"};
+    return Traced(kLines,
                   [&] { return Checked(IsReady(kRecordBuilt) ? StartRecording() : E_FAIL, u"%sRun Video Graph"); });
 }
 

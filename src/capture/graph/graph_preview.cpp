@@ -12,7 +12,9 @@ HRESULT CGraphManager::RunPreviewGraph() {
 }
 
 HRESULT CGraphManager::RunPreview(const std::function<HRESULT()>& prepareForVideo) {
-    return Traced(u"+CGraphManager::RunPreviewGraph", u"-CGraphManager::RunPreviewGraph hrRet: 0x%x, time: %d", [&] {
+    constexpr TraceLines kLines{u"+CGraphManager::RunPreviewGraph",
+                                u"-CGraphManager::RunPreviewGraph hrRet: 0x%x, time: %d"};
+    return Traced(kLines, [&] {
         if (!IsReady(kPreviewBuilt)) {
             return E_FAIL;
         }

@@ -44,33 +44,35 @@ HRESULT CGraphManager::SendToDriver(DWORD id, LONG value) {
 }
 
 HRESULT CGraphManager::SetPropertyViaIKsPropertySet(DWORD id, std::span<const BYTE> data) {
-    return Traced(u"+CGraphManager::SetPropertyViaIKsPropertySet",
-                  u"-CGraphManager::SetPropertyViaIKsPropertySet, hrRet: 0x%x", [&] {
-                      ComPtr<IKsPropertySet> driver;
-                      if (const HRESULT result = QueryDriver(driver, kSetDriverPropertyTexts); FAILED(result)) {
-                          return result;
-                      }
-                      AppLog(u"%sSetPropertyViaIKsPropertySet Property %d", kTagInfo, kDriverPropertyBase + id);
-                      if (LONG value = 0; data.size() == sizeof value) {
-                          std::memcpy(&value, data.data(), sizeof value);
-                          AppLog(u"%sSetPropertyViaIKsPropertySet Value %d", kTagInfo, value);
-                      }
-                      return Checked(driver->Set(PROPSETID_CameraDriver, kDriverPropertyBase + id, data),
-                                     u"%sSetPropertyViaIKsPropertySet Set");
-                  });
+    constexpr TraceLines kLines{u"+CGraphManager::SetPropertyViaIKsPropertySet",
+                                u"-CGraphManager::SetPropertyViaIKsPropertySet, hrRet: 0x%x"};
+    return Traced(kLines, [&] {
+        ComPtr<IKsPropertySet> driver;
+        if (const HRESULT result = QueryDriver(driver, kSetDriverPropertyTexts); FAILED(result)) {
+            return result;
+        }
+        AppLog(u"%sSetPropertyViaIKsPropertySet Property %d", kTagInfo, kDriverPropertyBase + id);
+        if (LONG value = 0; data.size() == sizeof value) {
+            std::memcpy(&value, data.data(), sizeof value);
+            AppLog(u"%sSetPropertyViaIKsPropertySet Value %d", kTagInfo, value);
+        }
+        return Checked(driver->Set(PROPSETID_CameraDriver, kDriverPropertyBase + id, data),
+                       u"%sSetPropertyViaIKsPropertySet Set");
+    });
 }
 
 HRESULT CGraphManager::GetPropertyViaIKsPropertySet(DWORD id, std::span<BYTE> data) {
-    return Traced(u"+CGraphManager::GetPropertyViaIKsPropertySet",
-                  u"-CGraphManager::GetPropertyViaIKsPropertySet, hrRet: 0x%x", [&] {
-                      ComPtr<IKsPropertySet> driver;
-                      if (const HRESULT result = QueryDriver(driver, kGetDriverPropertyTexts); FAILED(result)) {
-                          return result;
-                      }
-                      AppLog(u"%sGetPropertyViaIKsPropertySet Property %d", kTagInfo, kDriverPropertyBase + id);
-                      return Checked(driver->Get(PROPSETID_CameraDriver, kDriverPropertyBase + id, data),
-                                     u"%sGetPropertyViaIKsPropertySet Set");
-                  });
+    constexpr TraceLines kLines{u"+CGraphManager::GetPropertyViaIKsPropertySet",
+                                u"-CGraphManager::GetPropertyViaIKsPropertySet, hrRet: 0x%x"};
+    return Traced(kLines, [&] {
+        ComPtr<IKsPropertySet> driver;
+        if (const HRESULT result = QueryDriver(driver, kGetDriverPropertyTexts); FAILED(result)) {
+            return result;
+        }
+        AppLog(u"%sGetPropertyViaIKsPropertySet Property %d", kTagInfo, kDriverPropertyBase + id);
+        return Checked(driver->Get(PROPSETID_CameraDriver, kDriverPropertyBase + id, data),
+                       u"%sGetPropertyViaIKsPropertySet Set");
+    });
 }
 
 template <typename Interface>

@@ -237,7 +237,9 @@ std::span<BYTE> CGraphManager::TakeVideoReviewBuffer() {
 }
 
 HRESULT CGraphManager::StopVideoRecordGraph() {
-    return Traced(u"+CGraphManager::StopVideoRecordGraph", u"-CGraphManager::StopVideoRecordGraph, hrRet: 0x%x", [&] {
+    constexpr TraceLines kLines{u"+CGraphManager::StopVideoRecordGraph",
+                                u"-CGraphManager::StopVideoRecordGraph, hrRet: 0x%x"};
+    return Traced(kLines, [&] {
         const HRESULT result = IsReady(kRecordBuilt | kRecordConnected) ? FinishClip() : E_FAIL;
         StopGraph();
         SetupPreviewVideoWindow(false);

@@ -113,7 +113,8 @@ LONG CGraphManager::GetJpegRotationDegrees() const {
 
 /// The settings go to whoever encodes: the custom image filter in its modes, else the driver.
 HRESULT CGraphManager::SetJpegProperty() {
-    return Traced(u"+CGraphManager::SetJpegProperty", u"-CGraphManager::SetJpegProperty 0x%x", [&] {
+    constexpr TraceLines kLines{u"+CGraphManager::SetJpegProperty", u"-CGraphManager::SetJpegProperty 0x%x"};
+    return Traced(kLines, [&] {
         ComPtr<ITransformControl> custom;
         HRESULT result = S_OK;
         if (IsCustomImageMode() && FAILED(result = m_pCamImgCustomTransformFilter.As(custom))) {
@@ -148,12 +149,13 @@ HRESULT CGraphManager::SetImageFileName() {
 }
 
 HRESULT CGraphManager::RunStillImageGraph() {
-    return Traced(u"+CGraphManager::RunStillImageGraph", u"-CGraphManager::RunStillImageGraph hrRet: %d, time: %d",
-                  [&] {
-                      const HRESULT result = IsReady(kStillBuilt) ? TriggerStill() : E_FAIL;
-                      SetupPreviewVideoWindow(false);
-                      return result;
-                  });
+    constexpr TraceLines kLines{u"+CGraphManager::RunStillImageGraph",
+                                u"-CGraphManager::RunStillImageGraph hrRet: %d, time: %d"};
+    return Traced(kLines, [&] {
+        const HRESULT result = IsReady(kStillBuilt) ? TriggerStill() : E_FAIL;
+        SetupPreviewVideoWindow(false);
+        return result;
+    });
 }
 
 HRESULT CGraphManager::TriggerStill() {

@@ -187,7 +187,8 @@ HRESULT CGraphManager::RunGraph() {
 }
 
 HRESULT CGraphManager::StopGraph() {
-    return Traced(u"+CGraphManager::StopGraph", u"-CGraphManager::StopGraph hrRet: 0x%x, time: %d", [&] {
+    constexpr TraceLines kLines{u"+CGraphManager::StopGraph", u"-CGraphManager::StopGraph hrRet: 0x%x, time: %d"};
+    return Traced(kLines, [&] {
         if (!Has(kGraphCreated)) {
             return E_FAIL;
         }

@@ -40,12 +40,17 @@ private:
     HRESULT m_result = S_OK;
 };
 
-/// Runs the work between an entry line and an exit line, which is a format for the result and the milliseconds taken.
+/// The lines around an operation.
+struct TraceLines {
+    std::u16string_view entry;
+    std::u16string_view exit;  ///< A format for the result and, if it wants them, the milliseconds taken.
+};
+
 template <typename Work>
-HRESULT Traced(std::u16string_view entryText, std::u16string_view exitText, Work work) {
-    AppLog(entryText);
+HRESULT Traced(const TraceLines& lines, Work work) {
+    AppLog(lines.entry);
     const Stopwatch stopwatch;
     const HRESULT result = work();
-    AppLog(exitText, result, stopwatch.ElapsedMs());
+    AppLog(lines.exit, result, stopwatch.ElapsedMs());
     return result;
 }

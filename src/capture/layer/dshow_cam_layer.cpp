@@ -36,23 +36,23 @@ bool Succeeded(HRESULT result, std::u16string_view failureText) {
 CDShowCamLayer::CDShowCamLayer() = default;
 
 CDShowCamLayer::~CDShowCamLayer() {
-    CDShowCamLayer::Destroy();
+    Destroy();
 }
 
-/// Runs the work with the stream lock held, between an entry line with the state and an exit line with the result and
-/// the time.
+/// Runs the work with the stream lock held. The entry line has a field for the state.
 template <typename Work>
-bool CDShowCamLayer::TracedOperation(std::u16string_view entryFormat, std::u16string_view exitFormat, Work work) {
+bool CDShowCamLayer::TracedOperation(const TraceLines& lines, Work work) {
     const std::lock_guard lock(m_streamMutex);
-    AppLog(entryFormat, m_dwState);
+    AppLog(lines.entry, m_dwState);
     const Stopwatch stopwatch;
     const bool done = work();
-    AppLog(exitFormat, done, stopwatch.ElapsedMs());
+    AppLog(lines.exit, done, stopwatch.ElapsedMs());
     return done;
 }
 
 bool CDShowCamLayer::Create(HWND owner, CamLayerCreateInfo* info) {
-    return TracedOperation(u"+CDShowCamLayer::Create, State:0x%x", u"-CDShowCamLayer::Create, bRet: %d, Time: %d", [&] {
+    constexpr TraceLines kLines{u"+CDShowCamLayer::Create, State:0x%x", u"-CDShowCamLayer::Create, bRet: %d, Time: %d"};
+    return TracedOperation(kLines, [&] {
         if (m_dwState != 0 || info == nullptr || info->dwType != CAM_LAYER_TYPE_DSHOW || !info->pGraphManager ||
             FAILED(info->pGraphManager->CreateResource(owner))) {
             return false;
@@ -85,18 +85,19 @@ void CDShowCamLayer::Destroy() {
 }
 
 bool CDShowCamLayer::InitCam(CameraModule camera) {
-    return TracedOperation(u"+CDShowCamLayer::InitCam, State:0x%x", u"-CDShowCamLayer::InitCam, bRet: %d, Time: %d",
-                           [&] {
-                               if (!Is(kCreated)) {
-                                   return false;
-                               }
-                               if (CloseOpenCamera() && BuildGraphs(camera)) {
-                                   m_dwState |= kInitialised;
-                                   return true;
-                               }
-                               DestroyGraphs();
-                               return false;
-                           });
+    constexpr TraceLines kLines{u"+CDShowCamLayer::InitCam, State:0x%x",
+                                u"-CDShowCamLayer::InitCam, bRet: %d, Time: %d"};
+    return TracedOperation(kLines, [&] {
+        if (!Is(kCreated)) {
+            return false;
+        }
+        if (CloseOpenCamera() && BuildGraphs(camera)) {
+            m_dwState |= kInitialised;
+            return true;
+        }
+        DestroyGraphs();
+        return false;
+    });
 }
 
 bool CDShowCamLayer::CloseOpenCamera() {
@@ -123,48 +124,51 @@ void CDShowCamLayer::DestroyGraphs() {
 }
 
 bool CDShowCamLayer::DeInitCam() {
-    return TracedOperation(u"+CDShowCamLayer::DeInitCam, State:0x%x", u"-CDShowCamLayer::DeInitCam, bRet: %d, Time: %d",
-                           [&] {
-                               if (!Is(kCreated)) {
-                                   return false;
-                               }
-                               if (Is(kRunning)) {
-                                   EndCam();
-                               }
-                               if (Is(kInitialised)) {
-                                   DestroyGraphs();
-                                   m_dwState &= ~kInitialised;
-                               } else {
-                                   AppLog(u"%sDidn't call InitCam before, do nothing", kTagInfo);
-                               }
-                               return true;
-                           });
+    constexpr TraceLines kLines{u"+CDShowCamLayer::DeInitCam, State:0x%x",
+                                u"-CDShowCamLayer::DeInitCam, bRet: %d, Time: %d"};
+    return TracedOperation(kLines, [&] {
+        if (!Is(kCreated)) {
+            return false;
+        }
+        if (Is(kRunning)) {
+            EndCam();
+        }
+        if (Is(kInitialised)) {
+            DestroyGraphs();
+            m_dwState &= ~kInitialised;
+        } else {
+            AppLog(u"%sDidn't call InitCam before, do nothing", kTagInfo);
+        }
+        return true;
+    });
 }
 
 bool CDShowCamLayer::BeginCam(const CamMiddleLayerParams& params) {
-    return TracedOperation(
-        u"+CDShowCamLayer::BeginCam, State:0x%x", u"-CDShowCamLayer::BeginCam, bRet: %d, Time: %d", [&] {
-            if (!Is(kCreated | kInitialised)) {
-                return false;
-            }
-            if (Is(kRunning)) {
-                AppLog(u"%sHave called BeginCam, do nothing", kTagInfo);
-                return true;
-            }
-            if (FAILED(m_pGraphManager->ProcessCamMiddleLayerParams(params))) {
-                AppLog(u"%sCDShowCamLayer::BeginCam, Wrong params", kTagFail);
-                return false;
-            }
-            if (!Succeeded(m_pGraphManager->ProcessRunGraph(), u"CDShowCamLayer::BeginCam RunGraph fail!")) {
-                return false;
-            }
-            m_dwState |= kRunning;
+    constexpr TraceLines kLines{u"+CDShowCamLayer::BeginCam, State:0x%x",
+                                u"-CDShowCamLayer::BeginCam, bRet: %d, Time: %d"};
+    return TracedOperation(kLines, [&] {
+        if (!Is(kCreated | kInitialised)) {
+            return false;
+        }
+        if (Is(kRunning)) {
+            AppLog(u"%sHave called BeginCam, do nothing", kTagInfo);
             return true;
-        });
+        }
+        if (FAILED(m_pGraphManager->ProcessCamMiddleLayerParams(params))) {
+            AppLog(u"%sCDShowCamLayer::BeginCam, Wrong params", kTagFail);
+            return false;
+        }
+        if (!Succeeded(m_pGraphManager->ProcessRunGraph(), u"CDShowCamLayer::BeginCam RunGraph fail!")) {
+            return false;
+        }
+        m_dwState |= kRunning;
+        return true;
+    });
 }
 
 bool CDShowCamLayer::EndCam() {
-    return TracedOperation(u"+CDShowCamLayer::EndCam, State:0x%x", u"-CDShowCamLayer::EndCam, bRet: %d, Time: %d", [&] {
+    constexpr TraceLines kLines{u"+CDShowCamLayer::EndCam, State:0x%x", u"-CDShowCamLayer::EndCam, bRet: %d, Time: %d"};
+    return TracedOperation(kLines, [&] {
         if (!Is(kCreated | kInitialised)) {
             return false;
         }

@@ -8,6 +8,8 @@
 #include "capture/layer/cam_middle_layer.h"
 #include "platform/core/hresult.h"
 
+struct TraceLines;
+
 class CDShowCamLayer : public CCamMiddleLayer {
 public:
     CDShowCamLayer();
@@ -34,7 +36,7 @@ private:
     bool Is(DWORD bits) const { return (m_dwState & bits) == bits; }
 
     template <typename Work>
-    bool TracedOperation(std::u16string_view entryFormat, std::u16string_view exitFormat, Work work);
+    bool TracedOperation(const TraceLines& lines, Work work);
 
     bool CloseOpenCamera();
     bool BuildGraphs(CameraModule camera);

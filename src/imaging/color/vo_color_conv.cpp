@@ -79,14 +79,13 @@ bool COmbrixVoColorConv::fnConvertFrame(Source source, Target target, ColorForma
     }
     const auto sourceType =
         LibraryType(sourceFormat, u" COmbrixVoColorConv::fnConvertFrame(%d) Video type(source) is not supported.");
-    const auto targetType =
-        sourceType
-            ? LibraryType(targetFormat, u" COmbrixVoColorConv::fnConvertFrame(%d) Video type(dest) is not supported.")
-            : std::nullopt;
-    if (!sourceType || !targetType) {
+    if (!sourceType) {
         return false;
     }
-    return CheckResult(voColorConvert({source, size}, *sourceType, stride != 0 ? stride : size.cx, target, *targetType),
+    const auto targetType =
+        LibraryType(targetFormat, u" COmbrixVoColorConv::fnConvertFrame(%d) Video type(dest) is not supported.");
+    return targetType &&
+           CheckResult(voColorConvert({source, size}, *sourceType, stride != 0 ? stride : size.cx, target, *targetType),
                        u" voColorConvert failed.");
 }
 
@@ -95,9 +94,10 @@ bool COmbrixVoColorConv::fnConvertRotateFrame(Source source, Target target, Colo
                                               Rotation rotation) {
     const VoSource from{source, sourceSize};
     const VoTarget to{target, targetSize};
-    const auto turn = CheckArguments(u" COmbrixVoColorConv::fnConvertRotateFrame(%x, %x)", from, to)
-                          ? LibraryRotation(rotation)
-                          : std::nullopt;
+    if (!CheckArguments(u" COmbrixVoColorConv::fnConvertRotateFrame(%x, %x)", from, to)) {
+        return false;
+    }
+    const auto turn = LibraryRotation(rotation);
     if (!turn) {
         return false;
     }
