@@ -39,7 +39,7 @@
 #include "foundation/orientation.h"
 #include "foundation/string_ids.h"
 #include "foundation/timer_ids.h"
-#include "imaging/color/color_conv.h"
+#include "imaging/color/hw_color_conv.h"
 #include "imaging/dib_buffer.h"
 #include "imaging/display/direct_draw_objects.h"
 #include "imaging/display/display_layer.h"
@@ -1234,6 +1234,7 @@ private:
 
     // The camera, and the capture under way
     std::unique_ptr<COmbrixColorConv> m_pColorConv;
+    COmbrixQctHWColorConv m_HWColorConv;  ///< Costs nothing until it is used; frames go through m_pColorConv.
     std::unique_ptr<CCamMiddleLayer> m_pCamLayer;
     CriticalSection m_csPreview;  ///< held while the template is exchanged
     UniqueHandle m_hImgSnapEvent;
@@ -1271,7 +1272,7 @@ private:
 
     // Capture requests and sharing
     CAPTUREREQUIRE m_Require{};
-    DWORD m_dwReceiveMsg = 0;  ///< the request's dwData
+    DWORD m_dwReceiveMsg = 0;                      ///< the request's dwData
     std::optional<IpcSettingsBackup> m_IpcBackup;  ///< while a request has changed the settings
     std::u16string m_strRequireFolder;
     bool m_bIpcLaunch = false;  ///< a requester started the program, which waits for its request

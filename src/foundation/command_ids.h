@@ -18,8 +18,7 @@ inline constexpr UINT IDC_CMD_NEXT_CAPTURE_MODE = 4007;    ///< The code is the 
 inline constexpr UINT IDC_CMD_SELECT_MODE_BY_TYPE = 4008;  ///< Plus a capture type.
 inline constexpr UINT IDC_CMD_SELECT_MODE_BY_TYPE_LAST = 4017;
 inline constexpr UINT IDC_CMD_SELECT_MODE_BY_INDEX = 4043;  ///< Plus a profile's index.
-inline constexpr UINT IDC_CMD_SELECT_MODE_BY_INDEX_LAST = 4052;
-inline constexpr UINT IDC_CMD_TEMPLATE_FIRST = 4070;  ///< Plus a template's index.
+inline constexpr UINT IDC_CMD_TEMPLATE_FIRST = 4070;        ///< Plus a template's index.
 inline constexpr UINT IDC_CMD_NEXT_TEMPLATE = 7025;
 
 // Settings that are chosen directly.

@@ -3,12 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "foundation/messages.h"
 #include "platform/core/types.h"
 
 /// What a command line asks for.
 struct CommandLine {
     static constexpr int kEmpty = -1;
-    static constexpr int kCaptureNow = 255;
+    static constexpr int kCaptureNow = COPYDATA_ACT_AT_ONCE;
 
     int mode = kEmpty;  ///< a ProfileType, or one of the two above
     std::u16string trimmed;

@@ -130,19 +130,28 @@ void RotatePlane(const ConstPlane& source, const Plane& target, Rotation rotatio
 }
 
 bool RotateYUV420Planar(std::span<const BYTE> source, std::span<BYTE> target, SIZE size, Rotation rotation) {
-    return RotateFrame(source, target, size, ColorFormat::Yuv420Planar, rotation);
+    switch (rotation) {
+        case Rotation::Clockwise90:
+            return RotateYUV420Planar90(source, target, size);
+        case Rotation::Half:
+            return RotateYUV420Planar180(source, target, size);
+        case Rotation::Clockwise270:
+            return RotateYUV420Planar270(source, target, size);
+        default:
+            return RotateFrame(source, target, size, ColorFormat::Yuv420Planar, rotation);
+    }
 }
 
 bool RotateYUV420Planar90(std::span<const BYTE> source, std::span<BYTE> target, SIZE size) {
-    return RotateYUV420Planar(source, target, size, Rotation::Clockwise90);
+    return RotateFrame(source, target, size, ColorFormat::Yuv420Planar, Rotation::Clockwise90);
 }
 
 bool RotateYUV420Planar180(std::span<const BYTE> source, std::span<BYTE> target, SIZE size) {
-    return RotateYUV420Planar(source, target, size, Rotation::Half);
+    return RotateFrame(source, target, size, ColorFormat::Yuv420Planar, Rotation::Half);
 }
 
 bool RotateYUV420Planar270(std::span<const BYTE> source, std::span<BYTE> target, SIZE size) {
-    return RotateYUV420Planar(source, target, size, Rotation::Clockwise270);
+    return RotateFrame(source, target, size, ColorFormat::Yuv420Planar, Rotation::Clockwise270);
 }
 
 bool RotateYUV420SemiPlanar180(std::span<const BYTE> source, std::span<BYTE> target, SIZE size) {
