@@ -17,7 +17,7 @@ constexpr std::array<std::u16string_view, PROC_EVENT_COUNT> kEventNames{
     u"EVT_AF_RELEASE",  u"EVT_AF_LOCK",           u"EVT_AF_FAILED",
 };
 
-constexpr DWORD kStopTimeoutMs = 2000;
+constexpr DWORD kEventsStopTimeoutMs = 2000;
 constexpr DWORD kLongPressTimeoutMs = 1000;
 constexpr DWORD kSilentLockPauseMs = 50;
 constexpr DWORD kHeldFocusCaptureDelayMs = 500;
@@ -50,7 +50,7 @@ void CVqCameraApp::StopEventsThread() {
     if (m_hProcEventsThread) {
         m_bEndEventsThread = true;
         SetEvent(m_hProcEvents[EVT_EXIT]);
-        if (WaitForSingleObject(m_hProcEventsThread, kStopTimeoutMs) != WAIT_OBJECT_0) {
+        if (WaitForSingleObject(m_hProcEventsThread, kEventsStopTimeoutMs) != WAIT_OBJECT_0) {
             TerminateThread(m_hProcEventsThread, 0);
         }
         m_hProcEventsThread.Reset();

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr DWORD kStopTimeoutMs = 10000;
+constexpr DWORD kPowerStopTimeoutMs = 10000;
 constexpr MSGQUEUEOPTIONS kQueueOptions{
     .dwFlags = MSGQUEUE_NOPRECOMMIT, .dwMaxMessages = 10, .cbMaxMessage = sizeof(POWER_BROADCAST), .bReadAccess = true};
 
@@ -77,7 +77,7 @@ void CVqCameraApp::StopPowerThread() {
         constexpr int kTries = 2;
         for (int attempt = 0; attempt < kTries; ++attempt) {
             SetEvent(m_hExitPowerHandlingEvent);
-            if (WaitForSingleObject(m_htPowerHandling, kStopTimeoutMs) != WAIT_TIMEOUT) {
+            if (WaitForSingleObject(m_htPowerHandling, kPowerStopTimeoutMs) != WAIT_TIMEOUT) {
                 break;
             }
             AppLog(u"(%d):WAIT_TIMEOUT WaitForSingleObject m_htPowerHandling", GetTickCount());

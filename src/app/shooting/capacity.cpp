@@ -5,10 +5,10 @@
 #include "app/registry_paths.h"
 #include "foundation/registry_helpers.h"
 #include "platform/core/file_system.h"
+#include "platform/core/units.h"
 
 namespace {
 
-constexpr DWORD kMsPerSecond = 1000;
 constexpr DWORD kModesCoveringCounter = MODE_MSGBOX | MODE_SUSPEND;
 
 /// The frame picture and the place of the photo come before a template's windows.
@@ -55,7 +55,7 @@ void CVqCameraApp::UpdateRemainingStills(ULONGLONG freeBytes) {
 void CVqCameraApp::UpdateRemainingTime(ULONGLONG freeBytes) {
     m_nRemainingSeconds = EstimateRemainingSeconds(freeBytes, m_Preferences, CurrentProfile(), CurrentSizeCode());
     const std::u16string time =
-        CamGFunc::FormatDuration(m_nRemainingSeconds * kMsPerSecond, CamGFunc::DurationStyle::Seconds, true);
+        CamGFunc::FormatDuration(m_nRemainingSeconds * kMillisecondsPerSecond, CamGFunc::DurationStyle::Seconds, true);
     m_pOsdMgr->SetText(IDC_OSD_REMAIN, m_dwFeatureFlags.Has(FEATURE_SHOW_REMAINING_TIME) ? time : u"");
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/registry_helpers.h"
 #include "platform/core/format.h"
 #include "platform/core/text.h"
+#include "platform/core/units.h"
 
 namespace {
 
@@ -50,8 +51,6 @@ constexpr ClipClass kClipClasses[] = {
 constexpr DWORD kMaxFrameRate = 30;
 constexpr DWORD kMinBitRate = 2048;
 constexpr DWORD kMaxBitRate = 10485760;
-constexpr DWORD kBitsPerByte = 8;
-constexpr ULONGLONG kBytesPerKilobyte = 1024;
 
 constexpr ULONGLONG kStillReserveBytes = 512000;
 constexpr ULONGLONG kMaxRemainingStills = 99999999;
@@ -163,7 +162,7 @@ DWORD EstimateRemainingSeconds(ULONGLONG freeBytes, const PreferenceValues& pref
     if (profile.dwRecLimit.enabled && profile.dwRecLimit.isTime) {
         mostSeconds = std::min<ULONGLONG>(mostSeconds, profile.RecLimitSize);
     } else if (profile.dwRecLimit.enabled) {
-        bytes = std::min(bytes, profile.RecLimitSize * kBytesPerKilobyte);
+        bytes = std::min(bytes, profile.RecLimitSize * ULONGLONG{kKilobyte});
     }
     return static_cast<DWORD>(std::min(bytes / std::max<DWORD>(rate, 1), mostSeconds));
 }

@@ -6,6 +6,7 @@
 #include "imaging/pixels/rotate.h"
 #include "platform/core/clock.h"
 #include "platform/core/thread.h"
+#include "platform/core/units.h"
 #include "platform/graphics/text.h"
 
 namespace {
@@ -15,7 +16,6 @@ constexpr DWORD kSizeLimitReached = 0x22;
 
 constexpr DWORD kFramesPerRateDisplay = 20;
 constexpr RECT kFrameRateArea{54, 238, 130, 260};
-constexpr float kMsPerSecond = 1000;
 constexpr DWORD kRecordFramePauseMs = 5;
 
 }  // namespace
@@ -41,8 +41,9 @@ void CVqCameraApp::DrawFpsOverlay(DWORD frames) {
     const auto elapsedMs = static_cast<float>(std::max<DWORD>(now - m_FrameRate.startTick, 1));
     const WindowDC dc(m_hWnd);
     RECT area = kFrameRateArea;
-    DrawText(dc.Get(), Format(u"FPS %2.1f", static_cast<float>(m_FrameRate.frames) * kMsPerSecond / elapsedMs), area,
-             DT_VCENTER);
+    DrawText(dc.Get(),
+             Format(u"FPS %2.1f", static_cast<float>(m_FrameRate.frames) * float{kMillisecondsPerSecond} / elapsedMs),
+             area, DT_VCENTER);
     m_FrameRate = {.frames = 0, .startTick = now};
 }
 

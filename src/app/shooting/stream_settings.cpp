@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/log.h"
+#include "platform/core/units.h"
 
 namespace {
 
@@ -40,8 +41,6 @@ constexpr SIZE kLastZoomArea{1259, 945};
 constexpr int kLastZoomIndex = 21;
 
 constexpr LONG kBlockPixels = 16;
-constexpr DWORD kBytesPerKilobyte = 1024;
-constexpr DWORD kMsPerSecond = 1000;
 /// Of a clip's size limit, for the index that closes the file.
 constexpr DWORD kClosingKilobytes = 2;
 
@@ -153,10 +152,10 @@ void SetRecordLimit(VideoRecordParams& video, const CaptureProfile& profile, ULO
         video.dwLimitValue = Saturated(freeBytes > kClipReserveBytes ? freeBytes - kClipReserveBytes : freeBytes);
     } else if (profile.dwRecLimit.isTime) {
         video.dwLimitKind = RECORD_LIMIT_TIME;
-        video.dwLimitValue = Saturated(limit * kMsPerSecond);
+        video.dwLimitValue = Saturated(limit * kMillisecondsPerSecond);
         AppLog(u"Recording limited time : %d", video.dwLimitValue);
     } else {
-        video.dwLimitValue = Saturated((limit > kClosingKilobytes ? limit - kClosingKilobytes : 1) * kBytesPerKilobyte);
+        video.dwLimitValue = Saturated((limit > kClosingKilobytes ? limit - kClosingKilobytes : 1) * kKilobyte);
         AppLog(u"Recording limited size : %d", video.dwLimitValue);
     }
     video.dwFlags |= RECORD_TO_FILE | video.dwLimitKind;
