@@ -56,8 +56,6 @@ void AssignToContact(std::u16string_view path) {
     }
 }
 
-constexpr std::u16string_view kInboxClass = u"Inbox.MainWnd";
-
 constexpr Role kRoles[] = {
     {kPictureViewer, View},
     {kVideoPlayer, View},

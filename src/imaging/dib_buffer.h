@@ -31,6 +31,14 @@ struct DibBuffer {
 /// The depth of the bitmap that `dc` draws on; 0 without one.
 int RGBBitcountPerPixelInDC(HDC dc);
 
+inline constexpr BYTE kOpaqueAlpha = 255;
+
+/// Whether `dc` draws on a bitmap with an alpha channel, which most drawing calls leave transparent.
+inline bool HasAlphaChannel(HDC dc) {
+    constexpr int kArgbBitsPerPixel = 32;
+    return RGBBitcountPerPixelInDC(dc) == kArgbBitsPerPixel;
+}
+
 namespace CamGFunc {
 
 /// Gives `buffer` a bitmap of 15 (stored as 16), 16, 24 or 32 bits a pixel. One of that size and depth is kept.

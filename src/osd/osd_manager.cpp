@@ -27,7 +27,9 @@ BYTE ReadFontQuality() {
     const DWORD quality = ReadRegDwordOr(eastern ? u"SOFTWARE\\Ombrix\\SharedResource\\Common\\QualityForEastern"
                                                  : u"SOFTWARE\\Ombrix\\SharedResource\\Common\\QualityForWestern",
                                          CLEARTYPE_QUALITY);
-    AppLog(u": Get font type from SharedResource %s: %d", eastern ? u"eastern" : u"western", quality);
+    AppLog(eastern ? u": Get font type from SharedResource eastern: %d"
+                   : u": Get font type from SharedResource western: %d",
+           quality);
     return static_cast<BYTE>(quality);
 }
 
@@ -42,19 +44,25 @@ bool PrepareTextBuffer(const OsdDescriptorSet& set) {
     return !wanted || largest == SIZE{} || ReserveSharedTextBuffer(largest);
 }
 
-std::unique_ptr<COsdControl> MakeControl(COsdMgr& manager, const OsdControlDesc& desc) {
-    switch (desc.type) {
-        case OsdControlType::Icon:
-            return std::make_unique<COsdIcon>(manager, desc);
-        case OsdControlType::Text:
-            return std::make_unique<COsdText>(manager, desc);
-        default:
-            return std::make_unique<COsdBar>(manager, desc);
-    }
+template <typename Control>
+std::unique_ptr<COsdControl> MakeControl(COsdMgr& manager) {
+    return std::make_unique<Control>(manager);
 }
 
-std::u16string_view NameOf(OsdControlType type) {
-    return type == OsdControlType::Icon ? u"icon" : type == OsdControlType::Text ? u"text" : u"bar";
+struct ControlClass {
+    std::unique_ptr<COsdControl> (*make)(COsdMgr&);
+    std::u16string_view createFailure;
+};
+
+ControlClass ClassOf(OsdControlType type) {
+    switch (type) {
+        case OsdControlType::Icon:
+            return {MakeControl<COsdIcon>, u": create icon failed: %d"};
+        case OsdControlType::Text:
+            return {MakeControl<COsdText>, u": create text failed: %d"};
+        default:
+            return {MakeControl<COsdBar>, u": create bar failed: %d"};
+    }
 }
 
 }  // namespace
@@ -88,10 +96,11 @@ bool COsdMgr::CreateControls(const OsdDescriptorSet& set) {
     m_controls.clear();
     std::map<OsdControlType, std::size_t> nextIndex;
     for (const OsdControlDesc& desc : set.controls) {
-        std::unique_ptr<COsdControl> control = MakeControl(*this, desc);
+        const ControlClass controlClass = ClassOf(desc.type);
+        std::unique_ptr<COsdControl> control = controlClass.make(*this);
         const std::size_t index = nextIndex[desc.type]++;
-        if (!control->Create(set, index)) {
-            AppLog(u": create %s failed: %d", NameOf(desc.type), desc.id);
+        if (!control->Create(desc, set, index)) {
+            AppLog(controlClass.createFailure, desc.id);
             return false;
         }
         if (auto* icon = dynamic_cast<COsdIcon*>(control.get()); icon != nullptr && set.icons[index].mirrorId != 0) {

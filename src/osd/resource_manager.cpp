@@ -16,14 +16,14 @@ namespace {
 /// Holds the list's event for a scope. Without an event it fails silently.
 class ListLock {
 public:
-    ListLock(HANDLE event, std::u16string_view operation) {
+    ListLock(HANDLE event, std::u16string_view failureLine) {
         if (!event) {
             return;
         }
         if (WaitForSingleObject(event, INFINITE) == WAIT_OBJECT_0) {
             m_held = event;
         } else {
-            AppLog(u":  res manager %s rc event failed", operation);
+            AppLog(failureLine);
         }
     }
     ~ListLock() {
@@ -81,7 +81,7 @@ bool CRcMgr::AddNode(std::unique_ptr<CRcNode> node) {
     if (!node) {
         return false;
     }
-    const ListLock lock(m_hLock.Get(), u"add");
+    const ListLock lock(m_hLock.Get(), u":  res manager add rc event failed");
     if (!lock) {
         return false;
     }
@@ -90,7 +90,7 @@ bool CRcMgr::AddNode(std::unique_ptr<CRcNode> node) {
 }
 
 CRcNode* CRcMgr::FindNode(UINT id) {
-    const ListLock lock(m_hLock.Get(), u"search");
+    const ListLock lock(m_hLock.Get(), u":  res manager search rc event failed");
     if (!lock) {
         return nullptr;
     }
@@ -99,7 +99,7 @@ CRcNode* CRcMgr::FindNode(UINT id) {
 }
 
 void CRcMgr::FreeAll() {
-    if (const ListLock lock(m_hLock.Get(), u"free all"); lock) {
+    if (const ListLock lock(m_hLock.Get(), u":  res manager free all rc event failed"); lock) {
         m_nodes.clear();
     }
 }
@@ -124,6 +124,7 @@ bool LoadOsdSrc(CDibImage& image, UINT id, HMODULE module) {
         return false;
     }
     if (data.empty()) {
+        AppLog(u"(%lu)LoadOsdSrc()>pSrc = NULL", GetTickCount());
         return false;
     }
 

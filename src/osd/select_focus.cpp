@@ -53,10 +53,8 @@ void DrawDashedOutline(HDC dc, const RECT& rect) {
 
 /// Gives all of `area` but its key-coloured pixels full alpha.
 void MakeDrawnPixelsOpaque(HDC dc, HBITMAP scratchBitmap, const RECT& area) {
-    constexpr BYTE kOpaque = 255;
-
     const MemoryDC scratch(dc, scratchBitmap);
-    CamGFunc::GradientFillAlpha(scratch.Get(), area, kBlack, kOpaque);
+    CamGFunc::GradientFillAlpha(scratch.Get(), area, kBlack, kOpaqueAlpha);
     BitBlt(scratch.Get(), area, dc, area.TopLeft(), SRCPAINT);
     CamGFunc::GradientFillAlpha(dc, area, kKeyColor, 0);
     TransparentImage(dc, area, scratch.Get(), area, kKeyColor);
@@ -211,13 +209,11 @@ void CSelectFocus::OnBlinkTimer() {
 }
 
 void CSelectFocus::Paint(HDC dc, const RECT& clip) const {
-    constexpr int kArgbBitsPerPixel = 32;
-
     if (!m_bOutlineShown || clip.Intersection(m_active).IsEmpty()) {
         return;
     }
     DrawDashedOutline(dc, m_active);
-    if (RGBBitcountPerPixelInDC(dc) == kArgbBitsPerPixel) {
+    if (HasAlphaChannel(dc)) {
         MakeDrawnPixelsOpaque(dc, m_pHost->GetOsdScratchBitmap(), m_active.Union(m_active.Offset(1, 1)));
     }
 }

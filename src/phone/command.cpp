@@ -6,6 +6,7 @@
 #include "platform/core/format.h"
 #include "platform/core/parse_number.h"
 #include "platform/core/text.h"
+#include "platform/window/shell.h"
 #include "platform/window/window.h"
 
 namespace phone {
@@ -55,7 +56,7 @@ HWND RequireWindow(std::u16string_view className) {
 }
 
 HWND RequireCameraWindow() {
-    return RequireWindow(u"VqCSP20_Main");
+    return RequireWindow(platform::kCameraWindowClass);
 }
 
 }  // namespace phone

@@ -86,6 +86,12 @@ void Run(const Command& command, Arguments arguments) {
     }
 }
 
+/// In one line, whatever the words that it quotes hold.
+void Complain(std::string reason) {
+    std::ranges::replace(reason, '\n', ' ');
+    platform::TellUser(reason);
+}
+
 ExitStatus Main(Arguments words) {
     try {
         if (!words.empty() && (words.front() == "--help" || words.front() == "-h")) {
@@ -96,10 +102,10 @@ ExitStatus Main(Arguments words) {
         }
         return kDone;
     } catch (const WrongUsage& error) {
-        platform::TellUser(error.what());
+        Complain(error.what());
         return kWrongUsage;
     } catch (const std::exception& error) {
-        platform::TellUser(error.what());
+        Complain(error.what());
         return kCouldNot;
     }
 }

@@ -1,6 +1,7 @@
 // `phone set`: the shell's settings here, and the hardware's through their own table.
 #include "phone/commands.h"
 #include "platform/core/hardware.h"
+#include "platform/core/parse_number.h"
 #include "platform/devices/hardware_events.h"
 #include "platform/window/display.h"
 #include "platform/window/shell.h"
@@ -23,7 +24,7 @@ void SetStartMenu(const std::string& value) {
 void SetRotation(const std::string& value) {
     constexpr Choice<DisplayOrientation> kAngles[] = {
         {"0", DMDO_0}, {"90", DMDO_90}, {"180", DMDO_180}, {"270", DMDO_270}};
-    DEVMODE mode{ChoiceFrom(value, kAngles)};
+    DEVMODE mode{ChoiceFrom(platform::InDecimal(value), kAngles)};
     ChangeDisplaySettingsEx(mode, CDS_RESET);
 }
 
@@ -39,6 +40,15 @@ constexpr ShellSetting kShellSettings[] = {
     {"rotation", "0|90|180|270", SetRotation},
 };
 
+std::string WhyRefused(const std::string& name, const std::string& value) {
+    for (const std::string& setting : DescribeSettings()) {
+        if (setting.starts_with(name + " ")) {
+            return std::string("\"").append(value).append("\" does not fit ").append(setting);
+        }
+    }
+    return "\"" + name + "\" is none of the settings that phone --help lists";
+}
+
 }  // namespace
 
 void Set(Arguments arguments) {
@@ -48,7 +58,7 @@ void Set(Arguments arguments) {
     if (setting != std::end(kShellSettings)) {
         setting->apply(value);
     } else if (!platform::ApplyHardwareSetting(name, value)) {
-        throw WrongUsage("\"" + name + " " + value + "\" is none of the settings that phone --help lists");
+        throw WrongUsage(WhyRefused(name, value));
     }
 }
 

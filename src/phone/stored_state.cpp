@@ -16,10 +16,12 @@ struct RegistryEntry {
 };
 
 RegistryEntry EntryFrom(const std::string& word) {
-    const std::u16string path = ToUtf16(word);
+    std::u16string path = ToUtf16(word);
+    path.erase(path.find_last_not_of(u'\\') + 1);
+    path.erase(0, path.find_first_not_of(u'\\'));
     const std::size_t separator = path.rfind(u'\\');
     const RegKey key = platform::ParseRegistryKey(path.substr(0, separator));
-    if (separator == std::u16string::npos || separator + 1 == path.size() || !key) {
+    if (separator == std::u16string::npos || !key) {
         throw WrongUsage("\"" + word + "\" is not like HKLM\\Key\\Name or HKCU\\Key\\Name");
     }
     return {key, path.substr(separator + 1)};
@@ -27,7 +29,7 @@ RegistryEntry EntryFrom(const std::string& word) {
 
 void Check(DWORD error, const std::string& path) {
     if (error == ERROR_FILE_NOT_FOUND) {
-        throw CouldNot(path + " does not exist");
+        throw CouldNot("the registry has no value " + path);
     }
     if (error != ERROR_SUCCESS) {
         throw CouldNot("the registry failed on " + path + " with error " + std::to_string(error));

@@ -6,6 +6,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
 #include "platform/core/thread.h"
+#include "platform/devices/companion_programs.h"
 #include "platform/devices/mail.h"
 #include "platform/window/messages.h"
 #include "platform/window/window.h"
@@ -15,13 +16,13 @@ namespace {
 constexpr std::u16string_view kSecuredStoreName = u"SecuredMSGStore";
 constexpr std::u16string_view kActiveSyncStoreName = u"ActiveSync";
 constexpr std::u16string_view kPartnersKey = u"Software\\Microsoft\\ActiveSync\\Partners";
-constexpr std::u16string_view kMailSyncSubKey = u"{C6D47067-6E92-480E-B0FC-4BA82182FAC7}";
+constexpr std::u16string_view kMailSyncKeyFormat =
+    u"Software\\Microsoft\\ActiveSync\\Partners\\%s\\{C6D47067-6E92-480E-B0FC-4BA82182FAC7}";
 
 constexpr ULONG kStoreColumns[] = {PR_ENTRYID, PR_DISPLAY_NAME};
 constexpr std::size_t kDisplayNameColumn = 1;
 
 constexpr int kComposeAttempts = 3;
-constexpr std::u16string_view kInboxClass = u"Inbox.MainWnd";
 constexpr int kInboxCloseAttempts = 50;
 constexpr DWORD kInboxClosePauseMs = 100;
 
@@ -117,6 +118,5 @@ HRESULT EnumEmailAddByUser(std::u16string_view filePath) {
 }
 
 bool IsActiveSyncMailEnabled(std::u16string_view partner) {
-    const std::u16string key = Format(u"%s\\%s\\%s", kPartnersKey, partner, kMailSyncSubKey);
-    return RegistryGetDWORD(HKEY_CURRENT_USER, key, u"Enabled") == 1U;
+    return RegistryGetDWORD(HKEY_CURRENT_USER, Format(kMailSyncKeyFormat, partner), u"Enabled") == 1U;
 }

@@ -9,10 +9,14 @@
 
 namespace {
 
+/// As the log has always shown it.
+constexpr int kZoneSourceLine = 42;
+
 void RegisterZoneOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
-        DebLog_RegisterZone(kScreenOffControllerZone, u"ScreenOffController", u"screen_off_controller.cpp", __LINE__);
+        DebLog_RegisterZone(kScreenOffControllerZone, u"ScreenOffController", u"screen_off_controller.cpp",
+                            kZoneSourceLine);
     });
 }
 

@@ -36,6 +36,9 @@ TEST(ToolTest, SaysInOneLineWhatItCouldNotDoOrDidNotUnderstand) {
         {{"touch", "800", "0"}, 2},
         {{"post", "1", "2", "0x100000000"}, 2},
         {{"set", "light", "purple"}, 2},
+        {{"set", "light", "two\nlines"}, 2},
+        {{"set", "absent", "led,legs"}, 2},
+        {{"command", "0x-1"}, 2},
         {{"reg", "delete", "HKLM\\Absent"}, 1},
         {{"command", "4021"}, 1},
         {{"copydata", "DesktopExplorerWindow", "0", "/absent"}, 1},
@@ -47,6 +50,24 @@ TEST(ToolTest, SaysInOneLineWhatItCouldNotDoOrDidNotUnderstand) {
         EXPECT_THAT(SplitLines(result.errors), testing::SizeIs(1));
     }
     EXPECT_THAT(phone.Tool({"--help"}), testing::HasSubstr("light bright|low"));
+}
+
+TEST(ToolTest, TakesNumbersInEitherBaseAndPathsWithSpareBackslashes) {
+    const Phone phone;
+    phone.Tool({"set", "orientation", "0x2"});
+    EXPECT_EQ(phone.Tool({"reg", "get", R"(\HKLM\Software\Ombrix\OmbrixSensor\GSensor\EventChangedEx\)"}), "65538");
+}
+
+TEST(ToolTest, AWriteThatFailsIsReportedAndRemovesNothing) {
+    const Phone phone;
+    phone.Tool({"init"});
+    const std::filesystem::path picture = phone.ScratchPath("screen.png");
+    for (const auto& link : {picture, phone.HostPath("\\..\\hardware")}) {
+        std::filesystem::create_symlink("/dev/full", link);
+    }
+    EXPECT_EQ(phone.TryTool({"screenshot", picture}).status, 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(picture));
+    EXPECT_EQ(phone.TryTool({"set", "light", "low"}).status, 1);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ bool CAnimation::SetAnimatinBitmap(std::span<const CBitmapHolder* const> bitmaps
 }
 
 void CAnimation::Destroy() {
-    const LogScope scope(u"CAnimation::Destroy()");
+    const LogScope scope(u"+CAnimation::Destroy()", u"-CAnimation::Destroy()");
     Stop(true);
     Release();
 }
@@ -170,8 +170,8 @@ bool CAnimation::CanPlayAnimation(HWND window) const {
     return !m_bStopRequested && foreground == window;
 }
 
-void CAnimation::FinishFrame(std::u16string_view animationName, int frame, DWORD startTick) const {
+void CAnimation::FinishFrame(std::u16string_view logFormat, int frame, DWORD startTick) const {
     const auto elapsed = static_cast<int>(GetTickCount() - startTick);
-    AppLog(u"%s:: DrawFrame Index=%d, time usage=%d", animationName, frame, elapsed);
+    AppLog(logFormat, frame, elapsed);
     Sleep(std::max(m_nInterval - elapsed, 1));
 }

@@ -58,8 +58,8 @@ protected:
     /// Whether Process may draw another frame: no stop is requested and `window` is in the foreground.
     bool CanPlayAnimation(HWND window) const;
 
-    /// Logs a frame that was begun at `startTick`, and sleeps for the rest of its interval.
-    void FinishFrame(std::u16string_view animationName, int frame, DWORD startTick) const;
+    /// Logs the number of a frame and the time since its `startTick`, and sleeps for the rest of its interval.
+    void FinishFrame(std::u16string_view logFormat, int frame, DWORD startTick) const;
 
     std::span<const CBitmapHolder* const> Bitmaps() const { return m_bitmaps; }
 

@@ -19,15 +19,15 @@ bool AnimationDCs::Create(HWND window) {
 
 void AnimationDCs::Destroy() {
     if (!m_hSourceDC.Reset()) {
-        AppLog(u"%s::DeleteDC(m_hSourceDC) unsuccess %d", m_owner, GetLastError());
+        AppLog(m_lines.sourceNotDeleted, GetLastError());
     }
     if (!m_hDestDC.Reset()) {
-        AppLog(u"%s::DeleteDC(m_hDestDC) unsuccess %d", m_owner, GetLastError());
+        AppLog(m_lines.destNotDeleted, GetLastError());
     }
 }
 
 bool AnimationDCs::ReportReady(bool hasTarget) const {
     const bool ready = hasTarget && m_hDestDC && m_hSourceDC;
-    AppLog(ready ? u"%s::IsAnimationReady::  ready." : u"[Fatal] %s::IsAnimationReady:: not ready.", m_owner);
+    AppLog(ready ? m_lines.ready : m_lines.notReady);
     return ready;
 }

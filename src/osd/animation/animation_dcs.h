@@ -7,8 +7,15 @@
 /// The two memory contexts between which an animation copies its pictures.
 class AnimationDCs {
 public:
-    /// `owner` is the class that the log names; it must be a literal.
-    explicit AnimationDCs(std::u16string_view owner) : m_owner(owner) {}
+    /// The owner's own words for the log. A line about a failed deletion takes the error code.
+    struct LogLines {
+        std::u16string_view ready;
+        std::u16string_view notReady;
+        std::u16string_view sourceNotDeleted;
+        std::u16string_view destNotDeleted;
+    };
+
+    explicit AnimationDCs(const LogLines& lines) : m_lines(lines) {}
 
     bool Create(HWND window);
     void Destroy();
@@ -20,7 +27,7 @@ public:
     HDC Source() const { return m_hSourceDC.Get(); }
 
 private:
-    std::u16string_view m_owner;
+    LogLines m_lines;
     MemoryDC m_hDestDC;
     MemoryDC m_hSourceDC;
 };

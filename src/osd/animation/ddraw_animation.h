@@ -7,6 +7,8 @@
 /// An animation that is shown on an overlay.
 class CDdrawAnimation : public CAnimation {
 public:
+    CDdrawAnimation();
+
     bool Create(HWND window, std::span<const CBitmapHolder* const> bitmaps, SurfaceFormat kind, DWORD userWord);
     void Destroy() { m_dcs.Destroy(); }
 
@@ -18,7 +20,7 @@ public:
 protected:
     CDDOverlaySurface* m_pOverlaySurface = nullptr;
     HWND m_hWnd;
-    AnimationDCs m_dcs{u"CDdrawAnimation"};
+    AnimationDCs m_dcs;
     int m_nBitsPerPixel = 0;
     DWORD m_dwUserWord = 0;
 };

@@ -158,8 +158,12 @@ RECT CDdrawARGB8888Animation::GetDestRect() const {
 
 AnimationResult CDdrawARGB8888Animation::Process() {
     AppLog(u"+CDdrawARGB8888Animation::Process");
-    AnimationResult result = AnimationResult::Failure;
-    const auto exitLine = LogOnExit(u"-CDdrawARGB8888Animation::Process, hrRet : %d", result);
+    const AnimationResult result = PlayFrames();
+    AppLog(u"-CDdrawARGB8888Animation::Process, hrRet : %d", result);
+    return result;
+}
+
+AnimationResult CDdrawARGB8888Animation::PlayFrames() {
     if (!IsAnimationReady() || !m_frame) {
         return AnimationResult::Failure;
     }
@@ -175,9 +179,8 @@ AnimationResult CDdrawARGB8888Animation::Process() {
         const DWORD startTick = GetTickCount();
         DrawFrame(frame);
         ShowFrame(placement);
-        FinishFrame(u"CDdrawARGB8888Animation", frame, startTick);
+        FinishFrame(u"CDdrawARGB8888Animation:: DrawFrame Index=%d, time usage=%d", frame, startTick);
     }
-    result = AnimationResult::Success;
     return AnimationResult::Success;
 }
 

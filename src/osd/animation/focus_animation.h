@@ -50,6 +50,7 @@ private:
 
     bool LoadPicture(CRcMgr& resources, int index);
     bool CreateBitmaps();
+    AnimationResult PlayFrames();
     Placement BeginDrawing();
     void DrawFrame(int frame);
     void DrawBrackets(const CBitmapHolder& picture, const CornerCopies& copies, const RECT& around);

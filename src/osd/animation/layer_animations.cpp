@@ -1,6 +1,7 @@
 #include "osd/animation/layer_animations.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "foundation/log.h"
 #include "imaging/display/key_color.h"
@@ -13,7 +14,17 @@ namespace {
 constexpr UINT kWhitePictureId = 7071;
 constexpr std::u16string_view kWhitePicturePath = u"\\Windows\\White.bmp";
 
+constexpr AnimationDCs::LogLines kContextLines{
+    .ready = u"CQCTAnimation::IsAnimationReady::  ready.",
+    .notReady = u"[Fatal] CQCTAnimation::IsAnimationReady:: not ready.",
+    .sourceNotDeleted = u"CQCTAnimation::DeleteDC(m_hSourceDC) unsuccess %d",
+    .destNotDeleted = u"CQCTAnimation::DeleteDC(m_hDestDC) unsuccess %d",
+};
+
 }  // namespace
+
+CQCTAnimation::CQCTAnimation(bool fillFirst, COLORREF fillColor)
+    : m_bFillFirst(fillFirst), m_crFill(fillColor), m_dcs(kContextLines) {}
 
 bool CQCTAnimation::Create(HWND window, std::span<const CBitmapHolder* const> bitmaps, DWORD userWord) {
     AppLog(u"+CQCTAnimation::Create ");
@@ -29,7 +40,7 @@ bool CQCTAnimation::Create(HWND window, std::span<const CBitmapHolder* const> bi
 }
 
 void CQCTAnimation::Destroy() {
-    const LogScope scope(u"CQCTAnimation::Destroy ");
+    const LogScope scope(u"+CQCTAnimation::Destroy ", u"-CQCTAnimation::Destroy ");
     m_dcs.Destroy();
 }
 
@@ -47,7 +58,7 @@ bool CQCTAnimation::UpdateFrameBuffer(std::span<const BYTE> pixels) {
     bool updated = false;
     if (!pixels.empty() && IsAnimationReady()) {
         const SIZE size = m_pDestLayer->GetSize();
-        const auto bytes = static_cast<std::size_t>(size.cy) * (m_pDestLayer->GetBitsPerPixel() / 8) * size.cx;
+        const auto bytes = static_cast<std::size_t>(size.cy) * (m_pDestLayer->GetBitsPerPixel() / CHAR_BIT) * size.cx;
         updated = bytes > 0 && bytes <= pixels.size();
         if (updated) {
             std::ranges::copy(pixels.first(bytes), m_pDestLayer->GetBits().begin());
@@ -58,19 +69,16 @@ bool CQCTAnimation::UpdateFrameBuffer(std::span<const BYTE> pixels) {
     return updated;
 }
 
-AnimationResult CQCTAnimation::DrawOnLayer(std::u16string_view kindName, const std::function<void()>& draw) {
-    AppLog(u"+%s::Process", kindName);
-    AnimationResult result = AnimationResult::Failure;
-    if (IsAnimationReady()) {
-        const ScopedSelection layerSelected(m_dcs.Dest(), m_pDestLayer->GetBitmap());
-        draw();
-        result = AnimationResult::Success;
+AnimationResult CQCTAnimation::DrawOnLayer(const std::function<void()>& draw) {
+    if (!IsAnimationReady()) {
+        return AnimationResult::Failure;
     }
-    AppLog(u"-%s::Process, hrRet : %d", kindName, result);
-    return result;
+    const ScopedSelection layerSelected(m_dcs.Dest(), m_pDestLayer->GetBitmap());
+    draw();
+    return AnimationResult::Success;
 }
 
-bool CQCTAnimation::PlayFrames(std::u16string_view logName, int first, int end,
+bool CQCTAnimation::PlayFrames(std::u16string_view logFormat, int first, int end,
                                const std::function<void(int)>& drawFrame) {
     for (int frame = first; frame < end; ++frame) {
         if (!CanPlayAnimation(m_hWnd)) {
@@ -78,7 +86,7 @@ bool CQCTAnimation::PlayFrames(std::u16string_view logName, int first, int end,
         }
         const DWORD startTick = GetTickCount();
         drawFrame(frame);
-        FinishFrame(logName, frame, startTick);
+        FinishFrame(logFormat, frame, startTick);
     }
     return true;
 }
@@ -124,12 +132,18 @@ bool CQCTAlphaEmphasizeAnimation::Create(HWND window, CRcMgr& resources, bool fi
 }
 
 AnimationResult CQCTAlphaEmphasizeAnimation::Process() {
-    static constexpr std::u16string_view kName = u"CQCTAlphaEmphasizeAnimation";
-    return DrawOnLayer(kName, [this] {
-        if (PlayFrames(kName, PrepareLayer(), GetFrameCount(), [this](int frame) { ShowAlpha(frame * AlphaStep()); })) {
-            EndInWhiteIfAllowed();
-        }
-    });
+    AppLog(u"+CQCTAlphaEmphasizeAnimation::Process");
+    const AnimationResult result = DrawOnLayer([this] { Flash(); });
+    AppLog(u"-CQCTAlphaEmphasizeAnimation::Process, hrRet : %d", result);
+    return result;
+}
+
+void CQCTAlphaEmphasizeAnimation::Flash() {
+    const auto brighten = [this](int frame) { ShowAlpha(frame * AlphaStep()); };
+    if (PlayFrames(u"CQCTAlphaEmphasizeAnimation:: DrawFrame Index=%d, time usage=%d", PrepareLayer(), GetFrameCount(),
+                   brighten)) {
+        EndInWhiteIfAllowed();
+    }
 }
 
 int CQCTAlphaEmphasizeAnimation::PrepareLayer() {
@@ -160,28 +174,38 @@ bool CQCTAlphaFadingAnimation::Create(HWND window, bool fillFirst, COLORREF fill
 }
 
 AnimationResult CQCTAlphaFadingAnimation::Process() {
-    static constexpr std::u16string_view kName = u"CQCTAlphaFadingAnimation";
-    return DrawOnLayer(kName, [this] {
-        if (m_bFillFirst) {
-            Fill(m_crFill);
-        }
-        PlayFrames(kName, m_bFillFirst ? 0 : 1, GetFrameCount(),
-                   [this](int frame) { ShowAlpha(MDP_ALPHA_OPAQUE - frame * AlphaStep()); });
-        Fill(kKeyColor);
-        ShowAlpha(MDP_ALPHA_OPAQUE);
-    });
+    AppLog(u"+CQCTAlphaFadingAnimation::Process");
+    const AnimationResult result = DrawOnLayer([this] { Fade(); });
+    AppLog(u"-CQCTAlphaFadingAnimation::Process, hrRet : %d", result);
+    return result;
+}
+
+void CQCTAlphaFadingAnimation::Fade() {
+    if (m_bFillFirst) {
+        Fill(m_crFill);
+    }
+    const auto thin = [this](int frame) { ShowAlpha(MDP_ALPHA_OPAQUE - frame * AlphaStep()); };
+    PlayFrames(u"CQCTAlphaFadingAnimation:: DrawFrame Index=%d, time usage=%d", m_bFillFirst ? 0 : 1, GetFrameCount(),
+               thin);
+    Fill(kKeyColor);
+    ShowAlpha(MDP_ALPHA_OPAQUE);
 }
 
 AnimationResult CQCTSpotLightAnimation::Process() {
-    return DrawOnLayer(u"CQCTSpotLightAnimation", [this] {
-        Fill(kBlack);
-        const int frames = std::min(GetFrameCount(), static_cast<int>(Bitmaps().size()));
-        const auto reveal = [this](int frame) {
-            CopyToLayer(*Bitmaps()[frame]);
-            ShowAlpha((frame + 1) * AlphaStep());
-        };
-        if (PlayFrames(u"CQCTOneFrameAnimation", 0, frames, reveal)) {
-            EndInWhiteIfAllowed();
-        }
-    });
+    AppLog(u"+CQCTSpotLightAnimation::Process");
+    const AnimationResult result = DrawOnLayer([this] { Reveal(); });
+    AppLog(u"-CQCTSpotLightAnimation::Process, hrRet : %d", result);
+    return result;
+}
+
+void CQCTSpotLightAnimation::Reveal() {
+    Fill(kBlack);
+    const int frames = std::min(GetFrameCount(), static_cast<int>(Bitmaps().size()));
+    const auto showBitmap = [this](int frame) {
+        CopyToLayer(*Bitmaps()[frame]);
+        ShowAlpha((frame + 1) * AlphaStep());
+    };
+    if (PlayFrames(u"CQCTOneFrameAnimation:: DrawFrame Index=%d, time usage=%d", 0, frames, showBitmap)) {
+        EndInWhiteIfAllowed();
+    }
 }

@@ -23,13 +23,13 @@ public:
     bool UpdateFrameBuffer(std::span<const BYTE> pixels);
 
 protected:
-    CQCTAnimation(bool fillFirst, COLORREF fillColor) : m_bFillFirst(fillFirst), m_crFill(fillColor) {}
+    CQCTAnimation(bool fillFirst, COLORREF fillColor);
 
     /// Process for each kind: runs `draw` with the layer's bitmap selected, if the animation is ready.
-    AnimationResult DrawOnLayer(std::u16string_view kindName, const std::function<void()>& draw);
+    AnimationResult DrawOnLayer(const std::function<void()>& draw);
 
     /// Paces `drawFrame` from `first` up to `end`. Returns whether playing was allowed at each of them.
-    bool PlayFrames(std::u16string_view logName, int first, int end, const std::function<void(int frame)>& drawFrame);
+    bool PlayFrames(std::u16string_view logFormat, int first, int end, const std::function<void(int frame)>& drawFrame);
 
     /// By how much the alpha changes with each frame.
     int AlphaStep() const;
@@ -45,7 +45,7 @@ protected:
 private:
     CDisplayLayer* m_pDestLayer = nullptr;
     HWND m_hWnd;
-    AnimationDCs m_dcs{u"CQCTAnimation"};
+    AnimationDCs m_dcs;
     DWORD m_dwUserWord = 0;
 };
 
@@ -61,6 +61,7 @@ private:
     static constexpr COLORREF kLightGrey = 0xDCDCDC;
 
     AnimationResult Process() override;
+    void Flash();
 
     /// Returns the frame to start with.
     int PrepareLayer();
@@ -76,6 +77,7 @@ public:
 
 private:
     AnimationResult Process() override;
+    void Fade();
 };
 
 /// Reveals a series of bitmaps, each more opaque than the last.
@@ -86,4 +88,5 @@ public:
 
 private:
     AnimationResult Process() override;
+    void Reveal();
 };

@@ -3,7 +3,8 @@
 #include "imaging/dib_buffer.h"
 #include "platform/graphics/drawing.h"
 
-bool COsdBar::Create(const OsdDescriptorSet& set, std::size_t index) {
+bool COsdBar::Create(const OsdControlDesc& common, const OsdDescriptorSet& set, std::size_t index) {
+    InitFromDesc(common);
     if (index >= set.bars.size()) {
         return false;
     }
@@ -20,18 +21,14 @@ bool COsdBar::Draw(OsdDrawContext& context) {
 }
 
 bool COsdBar::DrawContent(HDC dc) {
-    constexpr int kArgbBitsPerPixel = 32;
-    constexpr BYTE kOpaque = 255;
-
     const RECT area = HasStyle(OSDS_DIRECT) ? GetPlacement() : Bounds();
     if (HasStyle(OSDS_BAR_SOLID)) {
-        return RGBBitcountPerPixelInDC(dc) == kArgbBitsPerPixel
-                   ? CamGFunc::GradientFillAlpha(dc, area, m_firstColor, m_alpha)
-                   : FillRect(dc, area, m_firstColor);
+        return HasAlphaChannel(dc) ? CamGFunc::GradientFillAlpha(dc, area, m_firstColor, m_alpha)
+                                   : FillRect(dc, area, m_firstColor);
     }
     if (HasStyle(OSDS_BAR_GRADIENT) && (m_firstColor != m_transparentColor || m_secondColor != m_transparentColor)) {
-        return GradientFill(dc, TRIVERTEX::At(area.TopLeft(), m_firstColor, kOpaque),
-                            TRIVERTEX::At({area.right, area.bottom}, m_secondColor, kOpaque));
+        return GradientFill(dc, TRIVERTEX::At(area.TopLeft(), m_firstColor, kOpaqueAlpha),
+                            TRIVERTEX::At({area.right, area.bottom}, m_secondColor, kOpaqueAlpha));
     }
     return true;
 }

@@ -5,9 +5,9 @@
 /// A rectangle of one colour, or with a gradient from left to right.
 class COsdBar final : public COsdControl {
 public:
-    COsdBar(COsdMgr& manager, const OsdControlDesc& desc) : COsdControl(manager, desc) {}
+    explicit COsdBar(COsdMgr& manager) : COsdControl(manager) {}
 
-    bool Create(const OsdDescriptorSet& set, std::size_t index) override;
+    bool Create(const OsdControlDesc& common, const OsdDescriptorSet& set, std::size_t index) override;
     bool Draw(OsdDrawContext& context) override;
     int Command(OsdCommand op, LPARAM a, LPARAM b) override;
 

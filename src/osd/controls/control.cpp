@@ -7,19 +7,16 @@
 #include "platform/window/message_ids.h"
 #include "platform/window/messages.h"
 
-COsdControl::COsdControl(COsdMgr& manager, const OsdControlDesc& desc)
-    : m_manager(manager),
-      m_type(desc.type),
-      m_bSecondLayer(desc.secondLayer),
-      m_initialTransparentColor(desc.transparentColor),
-      m_transparentColor(desc.transparentColor),
-      m_id(desc.id),
-      m_dwStyle(desc.style),
-      m_bHidden(!desc.visible),
-      m_size(desc.size),
-      m_savedSize(desc.size),
-      m_position(desc.position),
-      m_savedPosition(desc.position) {}
+void COsdControl::InitFromDesc(const OsdControlDesc& desc) {
+    m_type = desc.type;
+    m_id = desc.id;
+    m_dwStyle = desc.style;
+    m_bSecondLayer = desc.secondLayer;
+    m_bHidden = !desc.visible;
+    m_transparentColor = m_initialTransparentColor = desc.transparentColor;
+    m_size = m_savedSize = desc.size;
+    m_position = m_savedPosition = desc.position;
+}
 
 int COsdControl::Command(OsdCommand op, LPARAM a, LPARAM b) {
     const POINT point{static_cast<LONG>(a), static_cast<LONG>(b)};

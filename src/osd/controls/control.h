@@ -18,8 +18,8 @@ public:
     COsdControl(const COsdControl&) = delete;
     COsdControl& operator=(const COsdControl&) = delete;
 
-    /// Takes from `set` the descriptor of its own type.
-    virtual bool Create(const OsdDescriptorSet& set, std::size_t index) = 0;
+    /// Comes before any other call. `index` is that of the descriptor of its own type in `set`.
+    virtual bool Create(const OsdControlDesc& common, const OsdDescriptorSet& set, std::size_t index) = 0;
     /// False when drawing failed.
     virtual bool Draw(OsdDrawContext& context) = 0;
     virtual int Command(OsdCommand op, LPARAM a, LPARAM b);
@@ -59,7 +59,10 @@ protected:
         StripDirection direction = StripDirection::Up;
     };
 
-    COsdControl(COsdMgr& manager, const OsdControlDesc& desc);
+    explicit COsdControl(COsdMgr& manager) : m_manager(manager) {}
+
+    /// The part of Create that all types share.
+    void InitFromDesc(const OsdControlDesc& desc);
 
     /// Draws upright at the origin of `dc`; with OSDS_DIRECT, at its place on the target.
     virtual bool DrawContent(HDC dc) = 0;
@@ -81,10 +84,10 @@ protected:
     std::optional<int> SizeCommand(OsdCommand op, LPARAM a, LPARAM b);
 
     COsdMgr& m_manager;
-    const OsdControlType m_type;
-    const bool m_bSecondLayer;
-    const COLORREF m_initialTransparentColor;
-    COLORREF m_transparentColor;
+    OsdControlType m_type = OsdControlType::Icon;
+    bool m_bSecondLayer = false;
+    COLORREF m_initialTransparentColor = kKeyColor;
+    COLORREF m_transparentColor = kKeyColor;
     COLORREF m_controlColor = RGB(0xAA, 0xAA, 0xAA);
     bool m_bAlphaFirst = false;
     bool m_bDisabled = false;
@@ -105,9 +108,9 @@ private:
     SIZE ComposedSize(const Cells& cells, const RECT& update) const;
     std::vector<Block> TurnedBlocks(const Cells& cells, const RECT& update) const;
 
-    const UINT m_id;
-    DWORD m_dwStyle;
-    bool m_bHidden;
+    UINT m_id = 0;
+    DWORD m_dwStyle = 0;
+    bool m_bHidden = true;
     SIZE m_size;
     SIZE m_savedSize;
     OsdPositions m_position;

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kArgbBitsPerPixel = 32;
-constexpr BYTE kOpaque = 255;
-
 // Between a pop-up's icon and its first entry, in the composed picture and on the screen; and between its entries.
 constexpr int kPopUpSourceGap = 5;
 constexpr int kPopUpTargetGap = 3;
@@ -21,7 +18,7 @@ bool Meet(const RECT& first, const RECT& second) {
 }
 
 void MakeOpaque(HDC dc, HDC scratch, const RECT& area) {
-    CamGFunc::GradientFillAlpha(dc, scratch, area, RECT::At({}, area.Size()), kBlack, kOpaque);
+    CamGFunc::GradientFillAlpha(dc, scratch, area, RECT::At({}, area.Size()), kBlack, kOpaqueAlpha);
 }
 
 /// Copies the upper left `block` of one bitmap, turned, into the upper left of the other.
@@ -59,7 +56,7 @@ bool COsdControl::Render(OsdDrawContext& context, const Cells& cells) {
     }
 
     const SIZE composed = ComposedSize(cells, context.updateRect);
-    const bool hasAlpha = RGBBitcountPerPixelInDC(target) == kArgbBitsPerPixel;
+    const bool hasAlpha = HasAlphaChannel(target);
     if (hasAlpha && m_bAlphaFirst) {
         MakeOpaque(work.Get(), scratch.Get(), RECT::At({}, composed));
     }

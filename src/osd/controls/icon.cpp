@@ -15,7 +15,8 @@ enum StripListFrame { kFirstCell = 0, kMiddleCell = 1, kLastCell = 2 };
 
 }  // namespace
 
-bool COsdIcon::Create(const OsdDescriptorSet& set, std::size_t index) {
+bool COsdIcon::Create(const OsdControlDesc& common, const OsdDescriptorSet& set, std::size_t index) {
+    InitFromDesc(common);
     if (index >= set.icons.size()) {
         return false;
     }
@@ -219,17 +220,19 @@ bool COsdIcon::Draw(OsdDrawContext& context) {
 }
 
 bool COsdIcon::DrawContent(HDC dc) {
-    if (m_imageKind != OsdImageKind::Strip) {
-        return true;
-    }
-    const CDibImage& strip = *GetPicture().strip;
-    if (HasStyle(OSDS_ICON_STRIP_LIST)) {
-        DrawStripList(dc, strip);
-    } else {
-        DrawGifStripFrame(dc, Bounds(), strip, m_nStateCount, m_nState, m_colors);
-        DrawPopUp(dc, strip);
+    if (m_imageKind == OsdImageKind::Strip) {
+        DrawImage(dc, *GetPicture().strip);
     }
     return true;
+}
+
+void COsdIcon::DrawImage(HDC dc, const CDibImage& strip) const {
+    if (HasStyle(OSDS_ICON_STRIP_LIST)) {
+        DrawStripList(dc, strip);
+        return;
+    }
+    DrawGifStripFrame(dc, Bounds(), strip, m_nStateCount, m_nState, m_colors);
+    DrawPopUp(dc, strip);
 }
 
 void COsdIcon::DrawStripList(HDC dc, const CDibImage& strip) const {

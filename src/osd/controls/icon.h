@@ -10,9 +10,9 @@
 /// Shows one frame of a picture strip, its state. It may also open a pop-up of states, or draw a list of cells.
 class COsdIcon final : public COsdControl {
 public:
-    COsdIcon(COsdMgr& manager, const OsdControlDesc& desc) : COsdControl(manager, desc) {}
+    explicit COsdIcon(COsdMgr& manager) : COsdControl(manager) {}
 
-    bool Create(const OsdDescriptorSet& set, std::size_t index) override;
+    bool Create(const OsdControlDesc& common, const OsdDescriptorSet& set, std::size_t index) override;
     bool Draw(OsdDrawContext& context) override;
     int Command(OsdCommand op, LPARAM a, LPARAM b) override;
 
@@ -53,6 +53,7 @@ private:
     void RedrawIfVisible(const RECT& area) const;
 
     bool DrawContent(HDC dc) override;
+    void DrawImage(HDC dc, const CDibImage& strip) const;
     void DrawStripList(HDC dc, const CDibImage& strip) const;
     void DrawPopUp(HDC dc, const CDibImage& strip) const;
 

@@ -22,7 +22,8 @@ int MarqueePixels(int speed) {
 
 }  // namespace
 
-bool COsdText::Create(const OsdDescriptorSet& set, std::size_t index) {
+bool COsdText::Create(const OsdControlDesc& common, const OsdDescriptorSet& set, std::size_t index) {
+    InitFromDesc(common);
     if (index >= set.texts.size()) {
         return false;
     }

@@ -9,9 +9,9 @@
 /// A text in a system font or a bitmap font, with frames, a check box or a marquee as its style asks.
 class COsdText final : public COsdControl {
 public:
-    COsdText(COsdMgr& manager, const OsdControlDesc& desc) : COsdControl(manager, desc) {}
+    explicit COsdText(COsdMgr& manager) : COsdControl(manager) {}
 
-    bool Create(const OsdDescriptorSet& set, std::size_t index) override;
+    bool Create(const OsdControlDesc& common, const OsdDescriptorSet& set, std::size_t index) override;
     bool Draw(OsdDrawContext& context) override;
     int Command(OsdCommand op, LPARAM a, LPARAM b) override;
 

@@ -57,6 +57,8 @@ COsdMessageBox::COsdMessageBox(IMessageBoxHost& host, CMsgComboBox& comboBox)
     : m_host(host), m_comboBox(comboBox), m_colors(ReadColors()), m_textArea(kPortraitTextArea) {}
 
 COsdMessageBox::Colors COsdMessageBox::ReadColors() {
+    constexpr COLORREF kAccent = 0xAE4F05;
+
     return {.background = ReadOsdColor(u"MsgBoxBK", 0xE4BB9B),
             .text = ReadOsdColor(u"MsgBoxTxt", kWhite),
             .title = ReadOsdColor(u"MsgBoxTxtTile", kWhite),
@@ -69,7 +71,12 @@ COsdMessageBox::Colors COsdMessageBox::ReadColors() {
             .focusedOption = ReadOsdColor(u"MsgBoxOptionTxtFocus", kWhite),
             .option = ReadOsdColor(u"MsgBoxOptionTxtUnfocus", kBlack),
             .focusedOptionBackground = ReadOsdColor(u"MsgBoxOptionBKFocus", 0xABABAB),
-            .buttonText = ReadOsdColor(u"MsgBoxButtonTxt", 0xAE4F05)};
+            .buttonText = ReadOsdColor(u"MsgBoxButtonTxt", kAccent),
+            .frame = ReadOsdColor(u"MsgBoxFrame", kAccent),
+            .button = ReadOsdColor(u"MsgBoxButton", kAccent),
+            .selection = ReadOsdColor(u"MsgBoxSelection", kAccent),
+            .focusedComboKey = ReadOsdColor(u"KCLRMsgBoxComboTxtFocus", 0x9A52),
+            .separator = ReadOsdColor(u"MsgBoxLine", kWhite)};
 }
 
 void COsdMessageBox::ShowMessage(const MsgBoxContent& content) {

@@ -124,6 +124,13 @@ private:
         COLORREF option;
         COLORREF focusedOptionBackground;
         COLORREF buttonText;
+
+        // These belong to a skin's settings too, but the parts that they name are pictures here.
+        COLORREF frame;
+        COLORREF button;
+        COLORREF selection;
+        COLORREF focusedComboKey;
+        COLORREF separator;
     };
 
     struct SavedStyles {

@@ -207,3 +207,11 @@ std::optional<std::string> platform::HostPathOf(std::u16string_view path) {
     const std::optional<Location> location = LocateExisting(path);
     return location ? std::optional(FilesFolder().string() + location->relativePath) : std::nullopt;
 }
+
+std::u16string_view platform::FileNameOf(std::u16string_view path) {
+    return path.substr(path.find_last_of(u"\\/") + 1);
+}
+
+bool platform::EnsureFolder(std::u16string_view path) {
+    return CreateDirectory(path) || GetLastError() == ERROR_ALREADY_EXISTS;
+}

@@ -67,6 +67,12 @@ inline constexpr std::u16string_view kStorageCardName = u"Storage Card";
 /// Where an existing file or folder is on the host, for a library or desktop program that reads it by name.
 std::optional<std::string> HostPathOf(std::u16string_view path);
 
+/// What follows the path's last separator.
+std::u16string_view FileNameOf(std::u16string_view path);
+
+/// True when the folder exists afterwards. The one above it must exist.
+bool EnsureFolder(std::u16string_view path);
+
 struct FileChange {
     enum class Kind { Created, Updated, Deleted, Renamed };
 

@@ -4,7 +4,6 @@
 
 #include <mutex>
 
-#include "platform/core/debug_output.h"
 #include "platform/core/file_system.h"
 #include "platform/core/immortal.h"
 #include "platform/core/phone_folder.h"
@@ -55,19 +54,20 @@ HardwareState ReadHardware() {
     return StateFile(HostFileLock::Mode::Shared).Read();
 }
 
-void ChangeHardware(const std::function<void(HardwareState&)>& change) {
+bool ChangeHardware(const std::function<void(HardwareState&)>& change) {
     const StateFile file(HostFileLock::Mode::Exclusive);
     const HardwareState before = file.Read();
     HardwareState state = before;
     change(state);
     if (state == before) {
-        return;
+        return true;
     }
     const bool cardArrives = before.card == Card::Out && state.card != Card::Out;
     if ((cardArrives && !MakeCardFolder()) || !file.Write(state)) {
-        TellUser("cannot store the hardware's state in " + PhoneFolder().string());
+        return false;
     }
     AnnounceChange();
+    return true;
 }
 
 Subscription WatchHardware(std::function<void(const HardwareState& before, const HardwareState& now)> onChange) {

@@ -24,6 +24,10 @@ enum class Headset { Off, On, Bypassed };
 /// The parts that a phone may be without.
 enum class Part { Keypad, Led, Backlight, Wave, Sensor, Gps, Battery, Mail };
 
+constexpr DWORD MaskOf(Part part) {
+    return DWORD{1} << static_cast<int>(part);
+}
+
 /// In degrees; south and west are negative.
 struct GpsFix {
     double latitude = 0;
@@ -56,13 +60,13 @@ struct HardwareState {
     std::optional<ULONGLONG> freeSpace;  ///< Bytes left on any storage, which writes use up; none for the host's own.
     DWORD freeMemory = 128 * 1024 * 1024;
     Fault fault = Fault::None;
-    std::optional<Part> absentPart;
+    DWORD absentParts = 0;  ///< See MaskOf.
     bool gpsServiceOn = true;
     Headset headset = Headset::Off;
     bool mailFails = false;
     bool uploadFails = false;
 
-    bool Has(Part part) const { return absentPart != part; }
+    bool Has(Part part) const { return (absentParts & MaskOf(part)) == 0; }
 
     friend bool operator==(const HardwareState&, const HardwareState&) = default;
 };
@@ -71,14 +75,15 @@ struct HardwareState {
 HardwareState ReadHardware();
 
 /// Changes the state in one step that no other thread or program comes between. The change itself must not read the
-/// hardware or use the phone's files.
-void ChangeHardware(const std::function<void(HardwareState&)>& change);
+/// hardware or use the phone's files. False when the new state could not be stored.
+bool ChangeHardware(const std::function<void(HardwareState&)>& change);
 
 /// Reports each later change by any program. Changes in quick succession may be reported as one.
 /// The callback runs on the program's one watching thread, which sleeps while nothing changes.
 Subscription WatchHardware(std::function<void(const HardwareState& before, const HardwareState& now)> onChange);
 
 /// Applies a setting in its written form, such as "gps" and "48.1,11.5". False for an unknown name or a wrong value.
+/// Throws std::runtime_error when the state cannot be stored.
 bool SetHardware(std::string_view name, std::string_view value);
 
 /// One line for each setting, such as "light bright|low".

@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "platform/core/hardware.h"
 #include "platform/core/parse_number.h"
+#include "platform/core/phone_folder.h"
 
 namespace platform {
 namespace {
@@ -37,16 +40,21 @@ std::optional<std::array<Number, kCount>> ParseNumbers(std::string_view list) {
     return numbers;
 }
 
-template <auto kField, typename Choice = std::remove_reference_t<decltype(HardwareState().*kField)>>
-bool ApplyChoice(const Setting& setting, std::string_view value, HardwareState& state) {
-    std::string_view words = setting.values;
+/// The place of `value` among the words of a choice.
+std::optional<int> IndexOf(std::string_view value, std::string_view words) {
     for (int index = 0; !words.empty(); ++index) {
         if (TakeItem(words, '|') == value) {
-            state.*kField = static_cast<Choice>(index);
-            return true;
+            return index;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+template <auto kField>
+bool ApplyChoice(const Setting& setting, std::string_view value, HardwareState& state) {
+    const std::optional<int> index = IndexOf(InDecimal(value), setting.values);
+    state.*kField = static_cast<std::remove_reference_t<decltype(state.*kField)>>(index.value_or(0));
+    return index.has_value();
 }
 
 bool ApplyGps(const Setting&, std::string_view value, HardwareState& state) {
@@ -85,15 +93,27 @@ bool ApplyFreeSpace(const Setting&, std::string_view value, HardwareState& state
     return state.freeSpace || value == "host";
 }
 
+/// The phone counts its memory in 32 bits.
 bool ApplyFreeMemory(const Setting&, std::string_view value, HardwareState& state) {
-    const std::optional<DWORD> bytes = ParseNumber<DWORD>(value);
-    state.freeMemory = bytes.value_or(0);
+    const std::optional<ULONGLONG> bytes = ParseNumber<ULONGLONG>(value);
+    state.freeMemory = static_cast<DWORD>(std::min<ULONGLONG>(bytes.value_or(0), std::numeric_limits<DWORD>::max()));
     return bytes.has_value();
 }
 
-bool ApplyAbsentPart(const Setting& setting, std::string_view value, HardwareState& state) {
-    state.absentPart.reset();
-    return value == "none" || ApplyChoice<&HardwareState::absentPart, Part>(setting, value, state);
+bool ApplyAbsentParts(const Setting& setting, std::string_view value, HardwareState& state) {
+    const std::string_view parts = setting.values.substr(0, setting.values.find('['));
+    state.absentParts = 0;
+    if (value == "none") {
+        return true;
+    }
+    do {
+        const std::optional<int> index = IndexOf(TakeItem(value, ','), parts);
+        if (!index) {
+            return false;
+        }
+        state.absentParts |= MaskOf(static_cast<Part>(*index));
+    } while (!value.empty());
+    return true;
 }
 
 constexpr Setting kSettings[] = {
@@ -107,7 +127,7 @@ constexpr Setting kSettings[] = {
     {"free-space", "BYTES|host", ApplyFreeSpace},
     {"free-memory", "BYTES", ApplyFreeMemory},
     {"fault", "none|no-camera|lost-frame|write", ApplyChoice<&HardwareState::fault>},
-    {"absent", "keypad|led|backlight|wave|sensor|gps|battery|mail|none", ApplyAbsentPart},
+    {"absent", "keypad|led|backlight|wave|sensor|gps|battery|mail[,...]|none", ApplyAbsentParts},
     {"gps-service", "off|on", ApplyChoice<&HardwareState::gpsServiceOn>},
     {"headset", "off|on", ApplyChoice<&HardwareState::headset>},
     {"mail", "ok|fail", ApplyChoice<&HardwareState::mailFails>},
@@ -118,13 +138,17 @@ constexpr Setting kSettings[] = {
 
 bool SetHardware(std::string_view name, std::string_view value) {
     const auto* setting = std::ranges::find(kSettings, name, &Setting::name);
+    if (setting == std::end(kSettings)) {
+        return false;
+    }
     bool applied = false;
-    if (setting != std::end(kSettings)) {
-        ChangeHardware([&](HardwareState& state) {
-            HardwareState changed = state;
-            applied = setting->apply(*setting, value, changed);
-            state = applied ? changed : state;
-        });
+    const bool stored = ChangeHardware([&](HardwareState& state) {
+        HardwareState changed = state;
+        applied = setting->apply(*setting, value, changed);
+        state = applied ? changed : state;
+    });
+    if (!stored) {
+        throw std::runtime_error("cannot store the hardware's state in " + PhoneFolder().string());
     }
     return applied;
 }

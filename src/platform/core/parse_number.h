@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -17,11 +18,20 @@ std::optional<Number> ParseNumber(std::string_view text) {
         constexpr int kHexadecimal = 16;
         const bool isHex = text.starts_with("0x") || text.starts_with("0X");
         text.remove_prefix(isHex ? 2 : 0);
+        if (isHex && text.starts_with('-')) {
+            return std::nullopt;
+        }
         result = std::from_chars(text.begin(), text.end(), value, isHex ? kHexadecimal : kDecimal);
     } else {
         result = std::from_chars(text.begin(), text.end(), value);
     }
     return result.ec == std::errc() && result.ptr == text.end() ? std::optional(value) : std::nullopt;
+}
+
+/// A number in decimal, however it was written; any other word as it is.
+inline std::string InDecimal(std::string_view word) {
+    const std::optional<unsigned> number = ParseNumber<unsigned>(word);
+    return number ? std::to_string(*number) : std::string(word);
 }
 
 }  // namespace platform

@@ -49,7 +49,7 @@ public:
 
     constexpr DWORD Value() const { return m_value; }
     constexpr explicit operator bool() const { return m_value != 0; }
-    friend constexpr auto operator<=>(Handle, Handle) = default;
+    friend constexpr auto operator<=>(Handle, Handle) = default;  // NOLINT(modernize-use-nullptr): a false alarm
 
 private:
     DWORD m_value = 0;

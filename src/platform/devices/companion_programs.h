@@ -22,3 +22,6 @@ inline constexpr std::u16string_view kContactAgent = u"\\Windows\\OmbrixContactA
 inline constexpr std::u16string_view kHelpViewer = u"peghelp.exe";
 /// Its window has the class "Dialog" and the title "Task Manager".
 inline constexpr std::u16string_view kTaskManager = u"OmbrixTaskManager.exe";
+
+/// The window class of both composers.
+inline constexpr std::u16string_view kInboxClass = u"Inbox.MainWnd";

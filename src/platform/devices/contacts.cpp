@@ -6,10 +6,10 @@
 #include "platform/core/com_object.h"
 #include "platform/core/errors.h"
 #include "platform/core/file.h"
+#include "platform/core/file_system.h"
 #include "platform/core/journal.h"
 #include "platform/core/registry.h"
 #include "platform/core/text.h"
-#include "platform/devices/delivery.h"
 
 namespace platform {
 namespace {

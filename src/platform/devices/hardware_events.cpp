@@ -2,16 +2,16 @@
 
 #include "platform/core/hardware.h"
 #include "platform/core/registry.h"
-#include "platform/core/sync.h"
 #include "platform/devices/power.h"
 #include "platform/devices/sensor.h"
 #include "platform/window/messages.h"
+#include "platform/window/shell.h"
 
 namespace platform {
 namespace {
 
 constexpr std::u16string_view kCardPort = u"DSK1:";
-constexpr std::u16string_view kDisableCameraEvent = u"VPDDisableCameraEvent_VqCSP20_Main";
+constexpr std::u16string_view kDisableCameraEvent = u"VPDDisableCameraEvent_";
 
 void RunSensorService(const HardwareState& before, const HardwareState& now) {
     if (now.orientation != before.orientation && now.Has(Part::Sensor)) {
@@ -35,8 +35,8 @@ void RunBatteryDriver(const HardwareState& before, const HardwareState& now) {
     }
     const bool isLow = now.power == PowerSource::Low;
     RegistrySetDWORD(HKEY_LOCAL_MACHINE, kBatteryDriverKey, kDisableCameraValue, isLow ? 1 : 0);
-    if (const UniqueHandle event = isLow ? OpenEvent(kDisableCameraEvent) : UniqueHandle()) {
-        SetEvent(event);
+    if (isLow) {
+        SignalCamera(kDisableCameraEvent);
     }
 }
 

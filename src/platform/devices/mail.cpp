@@ -13,7 +13,6 @@
 #include "platform/core/registry.h"
 #include "platform/core/text.h"
 #include "platform/devices/companion_programs.h"
-#include "platform/devices/delivery.h"
 
 namespace {
 

@@ -64,7 +64,7 @@ Value ExchangeSetting(HDC dc, Value DrawingState::*setting, Value value, Value f
 HDC platform::CreateDCOn(std::shared_ptr<Pixmap> pixels, const RECT& viewport) {
     const auto lock = LockGraphics();
     DeviceContext context{StockState(), viewport};
-    context.bitmap = {Objects().bitmaps.Add(pixels), pixels};
+    context.bitmap = {Objects().bitmaps.Add(pixels), std::move(pixels)};
     return Objects().contexts.Add(std::make_shared<DeviceContext>(std::move(context)));
 }
 

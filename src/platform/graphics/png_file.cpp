@@ -3,6 +3,7 @@
 
 #include "platform/core/file.h"
 #include "platform/core/scope_exit.h"
+#include "platform/core/storage/host_file.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/display_processor.h"
 #include "platform/graphics/screen_service.h"
@@ -54,6 +55,10 @@ bool platform::SavePng(const ViewImage& image, const std::string& hostPath) {
                   .height = kViewSize.cy,
                   .format = PNG_FORMAT_RGB,
                   .flags = PNG_IMAGE_FLAG_FAST};
+    // The library's own file writer removes its target after a failure, even when that is a device or a link.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string file(size, '\0');
     return rows.size() == PNG_IMAGE_SIZE(png) &&
-           png_image_write_to_file(&png, hostPath.c_str(), 0, rows.data(), 0, nullptr) != 0;
+           png_image_write_to_memory(&png, file.data(), &size, 0, rows.data(), 0, nullptr) != 0 &&
+           WriteHostFile(hostPath, std::string_view(file).substr(0, size));
 }

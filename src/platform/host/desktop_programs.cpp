@@ -10,6 +10,7 @@ namespace platform::host {
 
 bool StartDesktopProgram(std::vector<std::string> arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }

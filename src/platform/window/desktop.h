@@ -24,8 +24,9 @@ struct VisibleWindow {
 /// The visible windows of all programs from the bottom up, each followed by its children.
 std::vector<VisibleWindow> VisibleWindows();
 
-/// Tells when any program has changed what VisibleWindows or GetForegroundWindow give. The callback runs on the thread
-/// that made the change or on the one that receives from other programs; it should only wake somebody.
+/// Tells when any program has changed what VisibleWindows or GetForegroundWindow give, or this one its cursor. The
+/// callback runs on the thread that made the change or on the one that receives from other programs; it should only
+/// wake somebody.
 Subscription WatchDesktop(std::function<void()> onChange);
 
 struct InvalidArea {

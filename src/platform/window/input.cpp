@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <atomic>
 
-#include "platform/core/sync.h"
 #include "platform/window/desktop.h"
 #include "platform/window/internal/delivery.h"
 #include "platform/window/internal/session.h"
+#include "platform/window/shell.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr std::u16string_view kFocusPressedEvent = u"EVT_AF_PRESSED_VqCSP20_Main";
-constexpr std::u16string_view kFocusReleasedEvent = u"EVT_AF_RELEASE_VqCSP20_Main";
+constexpr std::u16string_view kFocusPressedEvent = u"EVT_AF_PRESSED_";
+constexpr std::u16string_view kFocusReleasedEvent = u"EVT_AF_RELEASE_";
 
 constexpr std::pair<HardwareKey, UINT> kVirtualKeys[] = {
     {HardwareKey::Capture, VK_RETURN}, {HardwareKey::Power, VK_F18}, {HardwareKey::Up, VK_UP},
@@ -67,7 +67,11 @@ void keybd_event(UINT virtualKey, DWORD flags) {
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-    return g_cursor.exchange(cursor);
+    const HCURSOR previous = g_cursor.exchange(cursor);
+    if (previous != cursor) {
+        WakeDesktopWatchers();
+    }
+    return previous;
 }
 
 namespace platform {
@@ -78,8 +82,7 @@ bool IsWaitCursorShown() {
 
 void InjectKey(HardwareKey key, KeyAction action) {
     if (key == HardwareKey::Focus) {
-        const UniqueHandle event = OpenEvent(action == KeyAction::Down ? kFocusPressedEvent : kFocusReleasedEvent);
-        SetEvent(event);
+        SignalCamera(action == KeyAction::Down ? kFocusPressedEvent : kFocusReleasedEvent);
         return;
     }
     const UINT virtualKey = std::ranges::find(kVirtualKeys, key, &std::pair<HardwareKey, UINT>::first)->second;

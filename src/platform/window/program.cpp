@@ -4,6 +4,7 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/core/file_system.h"
 #include "platform/core/immortal.h"
 #include "platform/core/waiting.h"
 #include "platform/window/desktop.h"
@@ -18,11 +19,6 @@ constexpr std::u16string_view kMainProgram = u"Camera.exe";
 constexpr std::chrono::seconds kTimeToClose{10};
 
 std::atomic<bool> g_closeRequested = false;
-
-std::u16string_view FileNameOf(const ProgramStart& start) {
-    const std::u16string_view path = start.path;
-    return path.empty() ? kMainProgram : path.substr(path.rfind(u'\\') + 1);
-}
 
 HWND MainWindow() {
     HWND oldest;
@@ -91,7 +87,7 @@ void ResumeCloseRequest() {
 int RunProgram(int argc, const char* const* argv, const std::function<int(const ProgramStart&)>& winMain) {
     Immortal<SignalRelay>().Start();
     const ProgramStart start = ParseProgramStart(argc, argv);
-    const UniqueHandle announcement = AnnounceProcess(FileNameOf(start));
+    const UniqueHandle announcement = AnnounceProcess(start.path.empty() ? kMainProgram : FileNameOf(start.path));
     return winMain(start);
 }
 

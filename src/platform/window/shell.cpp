@@ -3,6 +3,7 @@
 #include "platform/core/journal.h"
 #include "platform/core/memory.h"
 #include "platform/core/registry.h"
+#include "platform/core/sync.h"
 #include "platform/core/text.h"
 #include "platform/window/internal/session.h"
 #include "platform/window/messages.h"
@@ -59,6 +60,12 @@ bool SetRegisteredAppInfo(std::u16string_view name, const RegisteredAppInfo& inf
     return !name.empty() && RegistrySetValue(HKEY_LOCAL_MACHINE, key, u"Class", RegValue::Text(info.windowClass)) &&
            RegistrySetValue(HKEY_LOCAL_MACHINE, key, u"Program", RegValue::Text(info.exeName)) &&
            RegistrySetDWORD(HKEY_LOCAL_MACHINE, key, u"Flags", info.flags);
+}
+
+void platform::SignalCamera(std::u16string_view prefix) {
+    if (const UniqueHandle event = OpenEvent(std::u16string(prefix).append(kCameraWindowClass))) {
+        SetEvent(event);
+    }
 }
 
 void platform::OpenStartMenu() {

@@ -48,6 +48,11 @@ namespace platform {
 inline constexpr std::u16string_view kTodayClass = u"DesktopExplorerWindow";
 /// The start menu exists while it is open.
 inline constexpr std::u16string_view kStartMenuClass = u"MNU";
+/// The camera's main window. The events through which the phone's drivers reach the camera are named after it.
+inline constexpr std::u16string_view kCameraWindowClass = u"VqCSP20_Main";
+
+/// Sets the camera's event whose name starts with `prefix`, if the camera has made it.
+void SignalCamera(std::u16string_view prefix);
 
 /// Opens the start menu over the foreground window, which stays in front and gets WM_CANCELMODE.
 void OpenStartMenu();

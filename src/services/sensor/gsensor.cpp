@@ -69,19 +69,26 @@ void GSensorNotifyCallback(HWND window, const std::optional<RegValue>& value) {
     }
 }
 
-/// Who opens the sensor, as the log has it.
+/// Who opens the sensor, by the lines that the log gets.
 struct SensorUser {
-    std::u16string_view name;
     std::u16string_view queryFailure;
+    std::u16string_view opening;
     std::u16string_view openFailure;
+    std::u16string_view closed;
 };
 
-constexpr SensorUser kPollingThread{u"GSensorGetDataThread",
-                                    u" GSensorGetDataThread Can't query GSensor capability, code:0x%x",
-                                    u" GSensorGetDataThread Open GSensor failed"};
-constexpr SensorUser kSingleReading{u"GetRealTimeSensorOrientation",
-                                    u"[Cam-AP]: Can't query GSensor capability, code:0x%x",
-                                    u"[Cam-AP]: Open GSensor failed"};
+constexpr SensorUser kPollingThread{
+    .queryFailure = u" GSensorGetDataThread Can't query GSensor capability, code:0x%x",
+    .opening = u"[Cam-AP]: GSensor control log: opened in GSensorGetDataThread()",
+    .openFailure = u" GSensorGetDataThread Open GSensor failed",
+    .closed = u"[Cam-AP]: GSensor control log: closed in GSensorGetDataThread()",
+};
+constexpr SensorUser kSingleReading{
+    .queryFailure = u"[Cam-AP]: Can't query GSensor capability, code:0x%x",
+    .opening = u"[Cam-AP]: GSensor control log: opened in GetRealTimeSensorOrientation()",
+    .openFailure = u"[Cam-AP]: Open GSensor failed",
+    .closed = u"[Cam-AP]: GSensor control log: closed in GetRealTimeSensorOrientation()",
+};
 
 UniqueHandle OpenSensor(const SensorUser& user) {
     SensorCapability capability;
@@ -91,7 +98,7 @@ UniqueHandle OpenSensor(const SensorUser& user) {
         return {};
     }
     AppLog(u"[Cam-AP]: GSensor vendor:%s, version:%s", capability.vendor, capability.version);
-    AppLog(u"[Cam-AP]: GSensor control log: opened in %s()", user.name);
+    AppLog(user.opening);
     UniqueHandle sensor = OmbrixSensorOpen(OMBRIX_SENSOR_GSENSOR);
     if (!sensor) {
         AppLog(user.openFailure);
@@ -102,7 +109,7 @@ UniqueHandle OpenSensor(const SensorUser& user) {
 void CloseSensor(UniqueHandle sensor, const SensorUser& user) {
     if (sensor) {
         OmbrixSensorClose(sensor);
-        AppLog(u"[Cam-AP]: GSensor control log: closed in %s()", user.name);
+        AppLog(user.closed);
     }
 }
 

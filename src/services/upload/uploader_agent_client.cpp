@@ -2,7 +2,9 @@
 
 #include "foundation/log.h"
 #include "foundation/messages.h"
+#include "platform/core/debug_output.h"
 #include "platform/core/errors.h"
+#include "platform/core/registry.h"
 #include "platform/devices/upload/uploader_agent.h"
 #include "platform/window/messages.h"
 
@@ -41,6 +43,7 @@ private:
 namespace {
 
 constexpr bool kShowUploaderUi = true;
+constexpr std::u16string_view kAgentSettingsKey = u"Software\\Ombrix\\Uploader\\";
 
 }  // namespace
 
@@ -102,6 +105,13 @@ void CUploaderAgentClient::Release() {
     m_library.Reset();
     m_bUploading = false;
     AppLog(u"[Upload] -- Close Uploader");
+}
+
+bool CUploaderAgentClient::WillPromptForMetaData(UploadTaskType type) const {
+    // The agent's own setting has no say here, but it explains a prompt that does not come.
+    NKDbgPrintfW(u"[Upload] ShowUI: %d",
+                 RegistryGetDWORD(HKEY_LOCAL_MACHINE, kAgentSettingsKey, u"ShowUI").value_or(0));
+    return type == UploadTaskType::AgentPicture;
 }
 
 bool CUploaderAgentClient::AddUploadPhotoTasks(std::u16string_view path) {

@@ -20,7 +20,7 @@ public:
     bool Init(UploaderHost* host) override;
     void Release() override;
     bool IsFileInQueue() const override { return m_bUploading; }
-    bool WillPromptForMetaData(UploadTaskType type) const override { return type == UploadTaskType::AgentPicture; }
+    bool WillPromptForMetaData(UploadTaskType type) const override;
 
     bool AddUploadPhotoTasks(std::u16string_view path);
     bool AddUploadVideoTasks(std::u16string_view path);

@@ -251,4 +251,53 @@ TEST(Controls, AStripListDrawsItsCellsInARow) {
     }
 }
 
+TEST(Controls, ABitmapFontDrawsTheFramesOfItsCharactersAndLeavesGapsForOthers) {
+    constexpr UINT kText = 2;
+    const auto paint = [](const std::u16string& text, int iconState) {
+        SetBuilder builder(kKeyColor);
+        builder.Icon(kIcon, 0, {356, 20, 128, 60}, IDP_FLASH, 8).Visible();
+        builder.Text(kText, OSDS_TEXT_RIGHT, {100, 20, 384, 60}, {}, text).Visible();
+        OsdDescriptorSet set = builder.Take();
+        *set.FindText(kText) = {
+            .bitmapFontId = IDP_FLASH, .characterSize = {128, 60}, .characterMap = u"abcdefgh", .initialText = text};
+        OsdScreen screen(set);
+        screen.osd.Show(kIcon, text.empty());
+        screen.osd.SetState(kIcon, iconState);
+        return screen.Paint();
+    };
+    EXPECT_TRUE(paint(u"?c", 0) == paint(u"", 2));
+    EXPECT_FALSE(paint(u"c?", 0) == paint(u"", 2));
+}
+
+TEST(Controls, TurnedUpsideDownAnIconIsTheSamePictureFromTheOtherEnd) {
+    OsdScreen screen(SetWithIcon(0));
+    const POINT place = screen.osd.GetPosition(kIcon);
+    const SIZE size = screen.osd.GetSize(kIcon).Exchanged();
+    std::vector<WORD> expected = screen.Paint();
+    std::ranges::reverse(expected);
+
+    screen.osd.SetOrientation(Rotation::Clockwise270, OsdCoordinates::UpsideDown, false);
+    screen.osd.SetPosition(kIcon, {kPortraitScreen.cx - place.x - size.cx, kPortraitScreen.cy - place.y - size.cy});
+    EXPECT_TRUE(screen.Paint() == expected);
+}
+
+TEST(Controls, OnATargetWithAlphaAControlMakesJustItsOwnPlaceOpaque) {
+    constexpr int kDepth = 32;
+    OsdScreen screen(SetWithIcon(0));
+    const DibSection frame = CreateDIBSection(kPortraitScreen, kDepth);
+    const DibSection work = CreateDIBSection(kPortraitScreen.Exchanged(), kDepth);
+    const DibSection scratch = CreateDIBSection(kPortraitScreen, kDepth);
+    const MemoryDC dc(nullptr, frame.bitmap.Get());
+    OsdDrawContext context{.dc = dc.Get(),
+                           .updateRect = RECT::At({}, kPortraitScreen),
+                           .workBitmap = work.bitmap.Get(),
+                           .scratchBitmap = scratch.bitmap.Get()};
+    ASSERT_TRUE(screen.osd.Draw(context));
+
+    const auto alphaAt = [&](LONG x, LONG y) { return frame.bits[(y * kPortraitScreen.cx + x) * sizeof(DWORD) + 3]; };
+    const POINT corner = screen.osd.GetPosition(kIcon);
+    EXPECT_EQ(alphaAt(corner.x + 30, corner.y + 64), kOpaqueAlpha);
+    EXPECT_EQ(alphaAt(corner.x - 1, corner.y), 0);
+}
+
 }  // namespace

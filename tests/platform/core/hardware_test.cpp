@@ -15,19 +15,20 @@ TEST(Hardware, TakesSettingsInTheirWrittenForm) {
     EXPECT_TRUE(SetHardware("gps", "-33.5,151.25") && SetHardware("tilt", "1,-2,3") &&
                 SetHardware("orientation", "3") && SetHardware("power", "low") && SetHardware("power", "suspend") &&
                 SetHardware("power", "resume") && SetHardware("free-memory", "0x1000") &&
-                SetHardware("fault", "lost-frame"));
+                SetHardware("fault", "lost-frame") && SetHardware("absent", "led,gps"));
     const HardwareState expected{.gps = GpsFix{-33.5, 151.25},
                                  .orientation = 3,
                                  .tilt = {1, -2, 3},
                                  .power = PowerSource::Low,
                                  .suspendCount = 1,
                                  .freeMemory = 4096,
-                                 .fault = Fault::LostFrame};
+                                 .fault = Fault::LostFrame,
+                                 .absentParts = MaskOf(Part::Led) | MaskOf(Part::Gps)};
     EXPECT_EQ(ReadHardware(), expected);
 
     const std::pair<std::string_view, std::string_view> refused[] = {
         {"colour", "red"},    {"light", ""},   {"gps", "91,0"},      {"gps", "nan,0"},
-        {"orientation", "4"}, {"tilt", "1,2"}, {"free-space", "-1"}, {"free-memory", "5000000000"}};
+        {"orientation", "4"}, {"tilt", "1,2"}, {"free-space", "-1"}, {"free-memory", "lots"}};
     for (const auto& [name, value] : refused) {
         EXPECT_FALSE(SetHardware(name, value)) << name << ' ' << value;
     }

@@ -26,6 +26,13 @@ std::optional<std::string> ReadHostFile(const std::filesystem::path& path) {
     return std::move(contents).str();
 }
 
+bool WriteHostFile(const std::filesystem::path& path, std::string_view contents) {
+    std::ofstream file(path, std::ios::binary);
+    file << contents;
+    file.close();
+    return !file.fail();
+}
+
 std::vector<std::string> ReadHostLines(const std::filesystem::path& path) {
     std::vector<std::string> lines;
     std::ifstream file(path);

@@ -15,6 +15,7 @@ namespace platform {
 UniqueFd OpenPhoneState(std::string_view name, int extraFlags = 0);
 
 std::optional<std::string> ReadHostFile(const std::filesystem::path& path);
+[[nodiscard]] bool WriteHostFile(const std::filesystem::path& path, std::string_view contents);
 
 /// Only the lines that have their line end, and without it. None for a file that cannot be read.
 std::vector<std::string> ReadHostLines(const std::filesystem::path& path);

@@ -7,7 +7,6 @@
 #include "platform/core/hardware.h"
 #include "platform/core/journal.h"
 #include "platform/core/process.h"
-#include "platform/devices/delivery.h"
 
 namespace platform {
 namespace {

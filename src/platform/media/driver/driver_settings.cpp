@@ -13,18 +13,18 @@ constexpr LONG kDegreesPerQuarterTurn = DegreesOf(Rotation::Clockwise90);
 constexpr LONG kAutoOrManual = VideoProcAmp_Flags_Auto | VideoProcAmp_Flags_Manual;
 
 struct LevelKind {
-    LONG property;
     std::u16string_view name;
+    LONG property;
     PropertyRange range;
 };
 
 constexpr LevelKind kLevelKinds[] = {
-    {VideoProcAmp_Brightness, u"brightness", {0, 8, 1, 4, VideoProcAmp_Flags_Manual}},
-    {VideoProcAmp_Contrast, u"contrast", {0, 4, 1, 2, VideoProcAmp_Flags_Manual}},
-    {VideoProcAmp_Saturation, u"saturation", {0, 4, 1, 2, VideoProcAmp_Flags_Manual}},
-    {VideoProcAmp_Sharpness, u"sharpness", {0, 4, 1, 2, VideoProcAmp_Flags_Manual}},
-    {VideoProcAmp_WhiteBalance, u"white-balance", {0, 10000, 1, 0, kAutoOrManual}},
-    {VideoProcAmp_Gain, u"gain", {0, 12800, 1, 0, kAutoOrManual}},
+    {u"brightness", VideoProcAmp_Brightness, {0, 8, 1, 4, VideoProcAmp_Flags_Manual}},
+    {u"contrast", VideoProcAmp_Contrast, {0, 4, 1, 2, VideoProcAmp_Flags_Manual}},
+    {u"saturation", VideoProcAmp_Saturation, {0, 4, 1, 2, VideoProcAmp_Flags_Manual}},
+    {u"sharpness", VideoProcAmp_Sharpness, {0, 4, 1, 2, VideoProcAmp_Flags_Manual}},
+    {u"white-balance", VideoProcAmp_WhiteBalance, {0, 10000, 1, 0, kAutoOrManual}},
+    {u"gain", VideoProcAmp_Gain, {0, 12800, 1, 0, kAutoOrManual}},
 };
 
 const LevelKind* FindLevelKind(LONG property) {

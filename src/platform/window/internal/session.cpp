@@ -57,7 +57,7 @@ private:
                 Connection::Open(program, {Envelope::Kind::DesktopChanged});
             }
         }
-        Immortal<DesktopListeners>().Notify();
+        WakeDesktopWatchers();
     }
 
     void RemoveEndedPrograms() {
@@ -101,7 +101,7 @@ private:
             m_watchers.push_back(std::move(sender));
         } else if (envelope->kind == Envelope::Kind::DesktopChanged) {
             WatchWindowOwners();
-            Immortal<DesktopListeners>().Notify();
+            WakeDesktopWatchers();
         } else {
             DeliverLocally(std::move(*envelope), std::move(sender));
         }
@@ -170,6 +170,10 @@ bool ChangeWindow(HWND window, const std::function<void(WindowRecord&, DesktopSt
         }
     });
     return exists || Fail(ERROR_INVALID_WINDOW_HANDLE);
+}
+
+void WakeDesktopWatchers() {
+    Immortal<DesktopListeners>().Notify();
 }
 
 Subscription WatchDesktop(std::function<void()> onChange) {

@@ -19,4 +19,7 @@ void ChangeDesktop(const std::function<void(DesktopState&)>& edit);
 /// The same for one window. False, with ERROR_INVALID_WINDOW_HANDLE, when it is gone.
 bool ChangeWindow(HWND window, const std::function<void(WindowRecord&, DesktopState&)>& edit);
 
+/// Calls those who WatchDesktop in this program.
+void WakeDesktopWatchers();
+
 }  // namespace platform

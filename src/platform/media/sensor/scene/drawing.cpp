@@ -20,7 +20,7 @@ Ink Mix(const Ink& from, const Ink& to, float share) {
     for (const int shift : {0, 8, 16}) {
         const auto first = static_cast<float>(static_cast<BYTE>(from.rgb >> shift));
         const auto second = static_cast<float>(static_cast<BYTE>(to.rgb >> shift));
-        mixed.rgb |= static_cast<DWORD>(first + (second - first) * share + 0.5F) << shift;
+        mixed.rgb |= static_cast<DWORD>(std::lround(first + (second - first) * share)) << shift;
     }
     return mixed;
 }
