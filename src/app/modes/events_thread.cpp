@@ -98,11 +98,11 @@ void CVqCameraApp::OnFocusKeyPressed() {
     if (m_dwAutoFocusState.Has(AF_PRESSED) || !IsMainCameraActive() || m_hStartMenu.load() || !IsNoActiveCall()) {
         return;
     }
-    PostToUiThread([this] {
-        if (InMode(MODE_PREVIEW)) {
-            RestartSuspendTimer();
-        }
-    });
+    // Waiting for this lets a preview that is just beginning become ready for the press.
+    const auto keepAwake = [this] { ControlSuspendTimer(true); };
+    if (InMode(MODE_PREVIEW) && !m_UiCalls.Call(m_hWnd, keepAwake, m_hProcEvents[EVT_EXIT])) {
+        return;
+    }
     if (m_dwAutoFocusState.Has(AF_ACCEPTING) && !InMode(MODE_SELFTIMER | MODE_CONTROL_PANEL | MODE_MENU) &&
         m_nOsdShowState != OsdShowState::ModeName) {
         WaitForMultipleObjects({m_hLongPressEvent, m_hProcEvents[EVT_EXIT]}, kLongPressTimeoutMs);
@@ -136,7 +136,6 @@ void CVqCameraApp::OnFocusKeyReleased() {
 }
 
 void CVqCameraApp::OnFocusResult(bool locked) {
-    DisarmTimer(GSENSOR_AF_TIMEOUT_EVENT);
     // The answer outlives this call when the program ends meanwhile.
     const auto feedback = std::make_shared<std::optional<FocusFeedback>>();
     const auto show = [this, feedback, locked] { *feedback = ShowFocusResult(locked); };
@@ -153,6 +152,7 @@ void CVqCameraApp::OnFocusResult(bool locked) {
 }
 
 std::optional<FocusFeedback> CVqCameraApp::ShowFocusResult(bool locked) {
+    DisarmTimer(GSENSOR_AF_TIMEOUT_EVENT);
     const bool awaited =
         m_dwAutoFocusState.Has(AF_PRESSED) || m_dwAutoFocusState.HasAll(AF_RUNNING | AF_CAPTURE_POSTED);
     if (!awaited || !m_dwAutoFocusState.Has(AF_ACCEPTING) || m_dwAutoFocusState.Has(AF_RESULT_SHOWN) ||
