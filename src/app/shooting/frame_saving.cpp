@@ -19,14 +19,6 @@ std::vector<BYTE> ReadWholeFile(std::u16string_view path) {
     return bytes;
 }
 
-/// A copy lies as its picture does, is never larger, and has the even sides that 4:2:0 needs.
-SIZE SizeOfCopy(SIZE picture, SIZE wanted) {
-    if ((picture.cy > picture.cx) != (wanted.cy > wanted.cx)) {
-        wanted = wanted.Exchanged();
-    }
-    return {std::min(wanted.cx, picture.cx) & ~1, std::min(wanted.cy, picture.cy) & ~1};
-}
-
 }  // namespace
 
 Stamper CVqCameraApp::CurrentStamper() {

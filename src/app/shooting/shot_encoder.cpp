@@ -99,6 +99,13 @@ Rotation EncodeSettings::TurnBack() const {
     return static_cast<Rotation>((kQuarterTurns - static_cast<int>(UprightTurn(*this))) % kQuarterTurns);
 }
 
+SIZE SizeOfCopy(SIZE picture, SIZE wanted) {
+    if ((picture.cy > picture.cx) != (wanted.cy > wanted.cx)) {
+        wanted = wanted.Exchanged();
+    }
+    return {std::min(wanted.cx, picture.cx) & ~1, std::min(wanted.cy, picture.cy) & ~1};
+}
+
 std::span<const BYTE> EncodeImage(CaptureFrameInfo shot, const EncodeSettings& settings) {
     const LogScope scope(u" : +++++++++EncodeImage+++++++++++++", u" : ---------------EncodeImage--------------------");
     SIZE thumbnailSize = kThumbnailSize;

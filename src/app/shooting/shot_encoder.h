@@ -38,6 +38,9 @@ struct CaptureFrameInfo {
     ColorFormat format = ColorFormat::Yuv420Planar;  ///< or PackedY0UY1V
 };
 
+/// A copy lies as its picture does, is never larger, and has the even sides that 4:2:0 needs.
+SIZE SizeOfCopy(SIZE picture, SIZE wanted);
+
 /// Turns, scales and encodes the frame. Both buffers are overwritten, and the JPEG lies in one of them.
 /// Throws a CError.
 std::span<const BYTE> EncodeImage(CaptureFrameInfo shot, const EncodeSettings& settings);

@@ -162,6 +162,7 @@ bool WriteFile(HANDLE file, std::span<const BYTE> bytes, DWORD& bytesWritten) {
     }
     if (bytesWritten < bytes.size()) {
         SetLastError(ERROR_DISK_FULL);
+        return MayWrite(opened->onCard);  // The card may have gone in the middle.
     }
     return true;
 }

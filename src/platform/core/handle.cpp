@@ -28,6 +28,11 @@ public:
         return entry ? std::move(entry.mapped()) : nullptr;
     }
 
+    std::size_t Count() {
+        const std::lock_guard lock(m_mutex);
+        return m_objects.size();
+    }
+
 private:
     /// Even numbers only: INVALID_HANDLE_VALUE and the current thread's handle are odd.
     static constexpr DWORD kStep = 2;
@@ -45,6 +50,10 @@ UniqueHandle AddHandle(std::shared_ptr<KernelObject> object) {
 
 std::shared_ptr<KernelObject> FindKernelObject(HANDLE handle) {
     return Immortal<HandleTable>().Find(handle);
+}
+
+std::size_t CountHandles() {
+    return Immortal<HandleTable>().Count();
 }
 
 }  // namespace platform

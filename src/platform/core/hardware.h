@@ -45,6 +45,17 @@ struct Tilt {
     friend bool operator==(const Tilt&, const Tilt&) = default;
 };
 
+/// What befalls the storage in the middle of a write, once that many further bytes have been stored. A card that is
+/// pulled in this way goes unannounced.
+struct Mishap {
+    enum class Kind { Full, Protected, Pulled };
+
+    Kind kind = Kind::Full;
+    ULONGLONG afterBytes = 0;
+
+    friend bool operator==(const Mishap&, const Mishap&) = default;
+};
+
 /// The defaults are a new phone's. It is stored as it is, so it stays trivially copyable and grows at its end; a new
 /// field gets its name in the table of hardware_settings.cpp.
 struct HardwareState {
@@ -65,6 +76,7 @@ struct HardwareState {
     Headset headset = Headset::Off;
     bool mailFails = false;
     bool uploadFails = false;
+    std::optional<Mishap> mishap;  ///< Until it has happened.
 
     bool Has(Part part) const { return (absentParts & MaskOf(part)) == 0; }
 

@@ -116,6 +116,20 @@ bool ApplyAbsentParts(const Setting& setting, std::string_view value, HardwareSt
     return true;
 }
 
+bool ApplyMishap(const Setting& setting, std::string_view value, HardwareState& state) {
+    state.mishap.reset();
+    if (value == "none") {
+        return true;
+    }
+    std::string_view form = setting.values;
+    const std::optional<int> kind = IndexOf(TakeItem(value, ','), TakeItem(form, ','));
+    const std::optional<ULONGLONG> bytes = ParseNumber<ULONGLONG>(value);
+    if (kind && bytes) {
+        state.mishap = Mishap{static_cast<Mishap::Kind>(*kind), *bytes};
+    }
+    return state.mishap.has_value();
+}
+
 constexpr Setting kSettings[] = {
     {"light", "bright|low", ApplyChoice<&HardwareState::light>},
     {"focus", "ok|fail", ApplyChoice<&HardwareState::focus>},
@@ -125,6 +139,7 @@ constexpr Setting kSettings[] = {
     {"power", "ac|battery|low|suspend|resume", ApplyPower},
     {"card", "out|in|protected", ApplyChoice<&HardwareState::card>},
     {"free-space", "BYTES|host", ApplyFreeSpace},
+    {"mishap", "full|protected|pulled,AFTER_BYTES or none", ApplyMishap},
     {"free-memory", "BYTES", ApplyFreeMemory},
     {"fault", "none|no-camera|lost-frame|write", ApplyChoice<&HardwareState::fault>},
     {"absent", "keypad|led|backlight|wave|sensor|gps|battery|mail[,...]|none", ApplyAbsentParts},

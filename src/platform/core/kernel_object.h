@@ -32,6 +32,9 @@ UniqueHandle AddHandle(std::shared_ptr<KernelObject> object);
 /// Null for a handle that is not open.
 std::shared_ptr<KernelObject> FindKernelObject(HANDLE handle);
 
+/// How many are open in this process.
+std::size_t CountHandles();
+
 /// Null, with ERROR_INVALID_HANDLE, for a handle that is not open or is of another kind.
 template <typename Object>
 std::shared_ptr<Object> ObjectFromHandle(HANDLE handle) {

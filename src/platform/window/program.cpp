@@ -4,8 +4,10 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/core/debug_output.h"
 #include "platform/core/file_system.h"
 #include "platform/core/immortal.h"
+#include "platform/core/kernel_object.h"
 #include "platform/core/waiting.h"
 #include "platform/window/desktop.h"
 #include "platform/window/internal/close_request.h"
@@ -40,22 +42,30 @@ public:
         action.sa_flags = SA_RESTART;
         sigaction(SIGINT, &action, nullptr);
         sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGUSR1, &action, nullptr);
         std::thread([this] { Relay(); }).detach();
     }
 
 private:
     void OnSignal(int signal) {
         const int interruptedError = errno;
-        m_signal = signal;
-        m_arrived.Set();
+        if (signal == SIGUSR1) {
+            m_handlesAsked.Set();
+        } else {
+            m_signal = signal;
+            m_arrived.Set();
+        }
         errno = interruptedError;
     }
 
     [[noreturn]] void Relay() {
-        const int descriptors[] = {m_arrived.Descriptor()};
+        const int descriptors[] = {m_arrived.Descriptor(), m_handlesAsked.Descriptor()};
         Deadline patienceEnds = kNoDeadline;
         while (true) {
-            if (!WaitForReadable(descriptors, kNoDeadline) || !m_arrived.Clear()) {
+            if (WaitForReadable(descriptors, kNoDeadline) && m_handlesAsked.Clear()) {
+                TellUser("open handles: " + std::to_string(CountHandles()));
+            }
+            if (!m_arrived.Clear()) {
                 continue;
             }
             if (WaitClock::now() > patienceEnds) {
@@ -68,6 +78,7 @@ private:
     }
 
     PollableFlag m_arrived;
+    PollableFlag m_handlesAsked;
     std::atomic<int> m_signal = 0;
 };
 

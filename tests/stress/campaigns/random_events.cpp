@@ -1,0 +1,326 @@
+// Everything that can happen to the camera, in any order. Afterwards it still has to take a photo.
+#include <numeric>
+#include <set>
+
+#include "app/camera_app.h"
+#include "app/registry_paths.h"
+#include "foundation/registry_helpers.h"
+#include "phone/commands.h"
+#include "platform/core/file_system.h"
+#include "platform/core/text.h"
+#include "platform/window/display.h"
+#include "platform/window/message_box.h"
+#include "stress/campaigns/album.h"
+#include "stress/campaigns/camera_driver.h"
+#include "stress/campaigns/campaign.h"
+
+namespace stress {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::u16string_view kCallCount = u"System\\State\\Phone\\Active Call Count";
+constexpr DWORD kProfileTypes = static_cast<DWORD>(ProfileType::Last) + 1;
+constexpr std::size_t kMostInstances = 3;
+constexpr const char* kPosition = "48.1,11.5";
+constexpr const char* kSwitches[] = {"/i", "/v", "/m", "/pa", "/p", "/t", "/b", "/s", "/g", "/1vs", "/c", "/a", ""};
+
+struct IdRange {
+    UINT first;
+    UINT last;
+};
+
+/// With their gaps, so ids that nothing has come too.
+constexpr IdRange kCommandRanges[] = {
+    {IDC_CMD_NEXT_CAPTURE_MODE, IDC_CMD_TEMPLATE_FIRST + 3},
+    {IDC_CMD_VIDEO_FORMAT_8, IDC_CMD_VIDEO_FORMAT_4096},
+    {IDC_CMD_EXIT, IDC_CMD_OPEN_CONTROL_PANEL},
+    {IDC_CPANEL_SLOT, IDC_COMBO_BOTTOM},
+    {IDC_CMD_CLOSE_MENU, IDC_MENU_SEPARATOR},
+    {IDC_MENU_ITEM, IDC_MENU_ADJ_MINUS},
+    {IDC_MSGBOX_ENTRY, IDC_MSGBOX_BAR},
+    {IDC_MSGBOX_BUTTON, IDC_MSGBOX_DONT_SHOW},
+};
+
+/// These open the doors to the other states, so they come more often.
+constexpr UINT kMainCommands[] = {
+    IDC_CMD_CAPTURE,       IDC_CMD_STOPCAPTURE,     IDC_CMD_BACKTOPREVIEW,   IDC_CMD_MENU,
+    IDC_CMD_CLOSE_MENU,    IDC_CMD_CONTROL_PANEL_1, IDC_CMD_CONTROL_PANEL_2, IDC_CMD_AS_DELETE,
+    IDC_CMD_AS_SEND,       IDC_CMD_REVIEW_NEXT,     IDC_CMD_STORAGE,         IDC_CMD_SWITCH_CAMERA,
+    IDC_CMD_SELFTIMER_OFF, IDC_CMD_RESOLUTION,      IDC_CMD_NEXT_TEMPLATE,   IDC_CMD_FORCE_STOP_CAPTURE,
+};
+
+struct Circumstance {
+    const char* name;
+    const char* usual;
+    std::vector<const char*> unusual;
+};
+
+/// The camera does little while these are unusual, so they never stay so for long.
+const Circumstance kObstacles[] = {
+    {"foreground", "camera", {"other"}},
+    {"start-menu", "closed", {"open"}},
+    {"power", "resume", {"suspend"}},
+};
+
+const Circumstance kSurroundings[] = {
+    {"card", "in", {"out", "out", "protected"}},
+    {"power", "ac", {"battery", "battery", "battery", "battery", "low"}},
+    {"gps", kPosition, {"none"}},
+    {"light", "bright", {"low"}},
+    {"focus", "ok", {"fail"}},
+    {"orientation", "1", {"0", "2", "3"}},
+    {"tilt", "-1000,0,0", {"0,-1000,0", "500,500,700"}},
+    {"rotation", "0", {"90", "270"}},
+};
+
+class EventStorm {
+public:
+    explicit EventStorm(const Run& run) : m_dice(run.dice), m_camera(run.camera), m_figures(run.figures) {}
+
+    /// Half of the phones keep their sounds and animations, whose threads are part of what is attacked.
+    void Begin() {
+        SetMakerValue(u"General\\EnableStorageCardPlugInMsg", m_dice.Below(3U));
+        SetMakerValue(u"P1\\MainCamCaptSize", m_dice.Pick<DWORD>({SIZE_640x480, SIZE_1280x960, SIZE_2592x1944}));
+        SetMakerValue(u"P9\\MainCamCaptSize", SIZE_640x480);
+        if (m_dice.OneIn(2)) {
+            SetMakerValue(u"General\\DisableShutterSound", 0);
+            SetMakerValue(u"Common\\DisableCapAnimation", 0);
+            SetMakerValue(u"Common\\LaunchAniAmount", 2);
+        }
+        SetDevice("gps", kPosition);
+    }
+
+    /// The dice decide what happens and when, never the camera: only so does a seed give the same events again.
+    void SendOne() {
+        KeepRunning(m_dice.Pick(kSwitches));
+        ++m_figures["events"];
+        ++m_figures["events in profile type " + std::to_string(m_camera.State("CurrentCaptureMode"))];
+        (this->*ChooseKind())();
+        if (m_obstacle != nullptr && m_dice.OneIn(4)) {
+            RemoveObstacle();
+        }
+        // Events come in bunches, and now and then there is time for a shot or a timer.
+        m_camera.Pause(m_dice.UpTo(m_dice.OneIn(25) ? 800ms : m_dice.OneIn(2) ? 50ms : 0ms));
+        if (m_dice.OneIn(4)) {
+            m_camera.Ping();
+        }
+    }
+
+    void CalmDown() {
+        Trace("calm down");
+        m_camera.Await("the second starts to end", [this] { return m_camera.RunningInstances() <= 1; });
+        RemoveObstacle();
+        for (const Circumstance& circumstance : kSurroundings) {
+            Set(circumstance.name, circumstance.usual);
+        }
+        WriteRegDword(kCallCount, 0);
+        Do(phone::Touch, "touch", {"0", "0", "up"});
+        Do(phone::PressKey, "key", {"focus", "up"});
+    }
+
+    /// Whatever is open, and also when an earlier event still ends the program.
+    void TakePhotoSomehow() {
+        std::vector<std::filesystem::path> known = ListMediaFiles();
+        const auto hasPhoto = [&] {
+            const auto earlier = std::exchange(known, ListMediaFiles());
+            return IsPhotoProfile() && std::ranges::any_of(known, [&](const std::filesystem::path& file) {
+                       return IsPicture(file) && !std::ranges::binary_search(earlier, file);
+                   });
+        };
+        m_camera.Await("a photo after the events", [&] {
+            SteerToPhotoPreview();
+            Do(phone::PressKey, "key", {"capture"});
+            return m_camera.Waited(2s, hasPhoto);
+        });
+    }
+
+    bool WasCutOff(const MediaFile& file) const { return m_cutOffClips.contains(file.path); }
+
+private:
+    using Kind = void (EventStorm::*)();
+
+    Kind ChooseKind() {
+        static constexpr std::pair<int, Kind> kWeights[] = {
+            {24, &EventStorm::PressCapture},
+            {32, &EventStorm::PressOtherKey},
+            {50, &EventStorm::Touch},
+            {30, &EventStorm::AnyCommand},
+            {28, &EventStorm::MainCommand},
+            {8, &EventStorm::SwitchProfile},
+            {2, &EventStorm::StartAgain},
+            {3, &EventStorm::Request},
+            {2, &EventStorm::CancelRequest},
+            {2, &EventStorm::Call},
+            {14, &EventStorm::ChangeSurroundings},
+            {4, &EventStorm::RaiseObstacle},
+        };
+        int roll = m_dice.Below(std::accumulate(std::begin(kWeights), std::end(kWeights), 0,
+                                                [](int sum, const auto& kind) { return sum + kind.first; }));
+        return std::ranges::find_if(kWeights, [&roll](const auto& kind) { return (roll -= kind.first) < 0; })->second;
+    }
+
+    void PressCapture() { PressKey(m_dice.Pick({"capture", "capture", "capture", "focus"})); }
+
+    void PressOtherKey() { PressKey(m_dice.OneIn(30) ? "power" : m_dice.Pick({"up", "down", "left", "right"})); }
+
+    void PressKey(const char* key) { Do(phone::PressKey, "key", {key}, m_dice.Pick({"", "", "", "down", "up"})); }
+
+    void Touch() {
+        const test::Command point{std::to_string(m_dice.Below(platform::kViewSize.cx)),
+                                  std::to_string(m_dice.Below(platform::kViewSize.cy))};
+        Do(phone::Touch, "touch", point, m_dice.Pick({"", "", "", "", "", "down", "move", "up"}));
+    }
+
+    void AnyCommand() {
+        const IdRange range = m_dice.Pick(kCommandRanges);
+        const UINT id = range.first + m_dice.Below(range.last - range.first + 1);
+        Post(WM_COMMAND, MAKELONG(id, m_dice.OneIn(5) ? m_dice.Below(kProfileTypes + 2) : 0));
+    }
+
+    void MainCommand() { Post(WM_COMMAND, m_dice.Pick(kMainCommands)); }
+
+    void SwitchProfile() { Post(WM_COMMAND, IDC_CMD_SELECT_MODE_BY_TYPE + m_dice.Below(kProfileTypes)); }
+
+    void StartAgain() {
+        const std::string commandLine = m_dice.Pick(kSwitches);
+        m_camera.Await("a second start to end", [this] { return m_camera.RunningInstances() < kMostInstances; });
+        m_camera.Launch({commandLine});
+        ++m_figures["second starts"];
+    }
+
+    void Request() {
+        const auto type = static_cast<ProfileType>(m_dice.Below(kProfileTypes));
+        const bool records = IsRecordingType(type);
+        CAPTUREREQUIRE record{
+            .nDestinationMode = static_cast<DWORD>(type),
+            .nFileType = records ? m_dice.Pick<DWORD>({FORMAT_MP4, FORMAT_3GP, FORMAT_AVI}) : FORMAT_JPEG,
+            .nResolution = m_dice.Pick<DWORD>({SIZE_176x144, SIZE_320x240, SIZE_640x480}),
+            .dwVideoLimitSize = records ? m_dice.Pick<DWORD>({0, 2, 50000}) : 0,
+            .dwAllowChangeParams = m_dice.Below(2U * ALLOW_CHANGE_STORAGE),
+            .dwCaptureFlag = m_dice.Below(2U * CAPTURE_WIDE_SCREEN)};
+        CopyText(record.szSaveFolder, m_dice.Pick({u"", u"\\My Documents", u"\\Storage Card"}));
+        const RequestForm form = m_dice.Pick({RequestForm::First, RequestForm::Short, RequestForm::Long});
+        Trace("request of type " + std::to_string(record.nDestinationMode));
+        m_figures["requests accepted"] += m_camera.OtherProgram().Send(record, form) ? 1 : 0;
+    }
+
+    void CancelRequest() { Post(VqM_CANCEL_REQUIRE, 0); }
+
+    void Call() {
+        const bool inCall = m_dice.OneIn(3);
+        Trace(inCall ? "call" : "no call");
+        WriteRegDword(kCallCount, inCall ? 1 : 0);
+    }
+
+    void ChangeSurroundings() {
+        const Circumstance& circumstance = kSurroundings[m_dice.Below(std::size(kSurroundings))];
+        Set(circumstance.name, m_dice.OneIn(2) ? circumstance.usual : Unusual(circumstance));
+    }
+
+    void RaiseObstacle() {
+        RemoveObstacle();
+        m_obstacle = &kObstacles[m_dice.Below(std::size(kObstacles))];
+        Set(m_obstacle->name, Unusual(*m_obstacle));
+    }
+
+    void RemoveObstacle() {
+        if (const Circumstance* obstacle = std::exchange(m_obstacle, nullptr)) {
+            Set(obstacle->name, obstacle->usual);
+            Set("foreground", "camera");
+        }
+    }
+
+    const char* Unusual(const Circumstance& circumstance) {
+        return circumstance.unusual[m_dice.Below(circumstance.unusual.size())];
+    }
+
+    /// Some events end the program, as they should.
+    void KeepRunning(const std::string& commandLine) {
+        if (m_camera.RunningInstances() == 0) {
+            Set("power", "ac");
+            m_camera.Launch({commandLine});
+            m_camera.Await("the camera's window",
+                           [this] { return FindWindow(kMainWindowClass) || m_camera.RunningInstances() == 0; });
+            ++m_figures["starts"];
+        }
+    }
+
+    bool IsPhotoProfile() const { return ProfileType{m_camera.State("CurrentCaptureMode")} == ProfileType::Photo; }
+
+    void SteerToPhotoPreview() {
+        KeepRunning("/i");
+        if (!FindWindow(platform::kDialogClass)) {
+            Set("foreground", "camera");
+        }
+        Post(VqM_CANCEL_REQUIRE, 0);
+        for (const UINT id : {IDC_CMD_STOPCAPTURE, IDC_CMD_CANCEL_SELFTIMER, IDC_CMD_CLOSE_MENU,
+                              IDC_CMD_CLOSE_CONTROL_PANEL, IDC_CMD_SELFTIMER_OFF}) {
+            m_camera.Command(id);
+        }
+        if (!IsPhotoProfile()) {
+            m_camera.Command(IDC_CMD_SELECT_MODE_BY_TYPE + static_cast<UINT>(ProfileType::Photo));
+        }
+    }
+
+    void Post(UINT message, DWORD wParam) {
+        Do(phone::Post, "post", {std::to_string(message), std::to_string(wParam), "0"});
+    }
+
+    void Set(const std::string& name, const std::string& value) {
+        const auto clip = name == "card" ? platform::HostPathOf(ReadRegStringOr(kEncodeVdoPath)) : std::nullopt;
+        if (clip && value != "in") {
+            m_cutOffClips.insert(*clip);
+        }
+        Do(phone::Set, "set", {name, value});
+    }
+
+    /// A call of the `phone` tool, which the log shows as one would type it.
+    static void Do(void (*call)(phone::Arguments), std::string line, test::Command words,
+                   const std::string& optionalWord = {}) {
+        if (!optionalWord.empty()) {
+            words.push_back(optionalWord);
+        }
+        for (const std::string& word : words) {
+            line += " " + word;
+        }
+        Trace(line);
+        try {
+            call(words);
+        } catch (const phone::CouldNot&) {
+            Trace("    the camera has no window");
+        }
+    }
+
+    Dice& m_dice;
+    CameraDriver& m_camera;
+    std::map<std::string, std::int64_t>& m_figures;
+    const Circumstance* m_obstacle = nullptr;
+    /// They were being recorded when the card was pulled or protected, so nobody could finish them.
+    std::set<std::filesystem::path> m_cutOffClips;
+};
+
+}  // namespace
+
+void SendRandomEvents(const Run& run, int events) {
+    EventStorm storm(run);
+    storm.Begin();
+    for (int sent = 0; sent < events; ++sent) {
+        storm.SendOne();
+    }
+    storm.CalmDown();
+    storm.TakePhotoSomehow();
+    if (run.camera.RunningInstances() != 0) {
+        run.camera.Stop();
+    }
+
+    std::vector<MediaFile> files = run.album.Update();
+    run.figures["clips cut off with their card"] +=
+        std::erase_if(files, [&](const MediaFile& file) { return !file.IsWhole() && storm.WasCutOff(file); });
+    RequireWhole(files);
+    for (const MediaFile& file : files) {
+        ++run.figures[IsPicture(file.path) ? "pictures decoded" : "clips decoded"];
+    }
+}
+
+}  // namespace stress

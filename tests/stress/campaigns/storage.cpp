@@ -1,0 +1,190 @@
+// A storage that fills, is protected or is pulled at a random byte of a capture.
+#include <algorithm>
+
+#include "app/camera_app.h"
+#include "platform/core/file_system.h"
+#include "platform/core/hardware.h"
+#include "platform/core/text.h"
+#include "stress/campaigns/album.h"
+#include "stress/campaigns/camera_driver.h"
+#include "stress/campaigns/campaign.h"
+
+namespace stress {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kClipLength = 2500ms;
+constexpr DWORD kCardStorage = 1;
+constexpr int kPanoramaShots = 3;
+
+struct Victim {
+    const char* name;
+    ProfileType type;
+    int presses = 1;
+    bool requested = false;
+};
+
+constexpr Victim kVictims[] = {
+    {"a photo", ProfileType::Photo},
+    {"a requested photo", ProfileType::Photo, 1, true},
+    {"a burst", ProfileType::Burst},
+    {"a sport series", ProfileType::Sport},
+    {"a panorama", ProfileType::Panorama, kPanoramaShots},
+    {"a clip", ProfileType::Video},
+};
+
+bool MishapHasHappened() {
+    return !platform::ReadHardware().mishap;
+}
+
+/// One start of the camera: a capture that succeeds, the same with the mishap, and a photo after it.
+class StorageTrial {
+public:
+    explicit StorageTrial(const Run& run)
+        : m_run(run),
+          m_camera(run.camera),
+          m_victim(run.dice.Pick(kVictims)),
+          m_mishap(run.dice.Pick({"full", "protected", "pulled"})) {}
+
+    void Perform() {
+        Trace("storage " + m_mishap + " in " + m_victim.name);
+        Prepare();
+        const std::uintmax_t bytes = CaptureUndisturbed();
+        const std::size_t savesLogged = CountLoggedSaves();
+
+        // No two captures are of the same size, and the mishap has to fall within the next.
+        SetDevice("mishap", m_mishap + "," + std::to_string(m_run.dice.Below(bytes * 9 / 10)));
+        CaptureIntoMishap();
+        Judge(CountLoggedSaves() - savesLogged);
+
+        Recover();
+        ++m_run.figures["mishaps"];
+        ++m_run.figures["mishaps: storage " + m_mishap];
+        ++m_run.figures[std::string("mishaps in ") + m_victim.name];
+    }
+
+private:
+    bool Records() const { return IsRecordingType(m_victim.type); }
+
+    void Prepare() {
+        SetDevice("card", "in");
+        m_camera.Start({"/i"});
+        ChooseStorage(m_run.dice.OneIn(2) && m_mishap == "full" ? kMainMemoryStorage : kCardStorage);
+        m_camera.Select(m_victim.type);
+        if (Records()) {
+            m_camera.ChooseClipFormat(m_run.dice.Pick(kClipFormats));
+        }
+    }
+
+    void ChooseStorage(DWORD index) {
+        const auto isChosen = [&] { return m_camera.State("SaveLocation") == index; };
+        if (!isChosen()) {
+            m_camera.Insist(
+                "another storage", [this] { m_camera.Command(IDC_CMD_STORAGE); }, isChosen);
+        }
+    }
+
+    void Shoot() {
+        for (int press = 1; press < m_victim.presses; ++press) {
+            m_camera.Capture();
+            m_camera.Await("the preview for the next shot", [this] { return m_camera.InMode(MODE_PREVIEW); });
+        }
+        m_camera.Capture();
+    }
+
+    /// Gives the bytes that it took.
+    std::uintmax_t CaptureUndisturbed() {
+        Shoot();
+        if (Records()) {
+            m_camera.Pause(kClipLength);
+            m_camera.EndRecording();
+        }
+        m_camera.Await("the review", [this] { return m_camera.InMode(MODE_REVIEW); });
+        m_camera.ReturnToPreview();
+
+        const std::vector<MediaFile> files = m_run.album.Update();
+        Require(!files.empty(), "an undisturbed capture gave no file");
+        RequireWhole(files);
+        std::uintmax_t bytes = 0;
+        for (const MediaFile& file : files) {
+            bytes += file_size(file.path);
+        }
+        return bytes;
+    }
+
+    void CaptureIntoMishap() {
+        if (m_victim.requested) {
+            Request();
+        }
+        Shoot();
+        m_camera.Await("the mishap", MishapHasHappened);
+        if (m_mishap == "pulled") {
+            platform::BroadcastDeviceChange(DBT_DEVICEREMOVECOMPLETE, u"DSK1:");
+        }
+        if (Records()) {
+            m_camera.Await("the recording to stop", [this] { return !m_camera.InMode(MODE_REC_VIDEO); });
+            m_camera.Ping();
+            Require(!m_camera.InMode(MODE_REVIEW), "a clip that failed is shown for review");
+        } else {
+            m_camera.Await("a notice", [this] { return (m_camera.ModesSeen() & MODE_MSGBOX) != 0; });
+        }
+    }
+
+    void Request() {
+        CAPTUREREQUIRE record{.nFileType = FORMAT_JPEG, .nResolution = SIZE_2592x1944};
+        CopyText(record.szSaveFolder, m_camera.State("SaveLocation") == kCardStorage ? u"\\Storage Card" : u"");
+        Require(m_camera.OtherProgram().Send(record, RequestForm::Long), "the request is refused");
+        m_camera.Await("the request's preview",
+                       [this] { return m_camera.State("CurrentMode") == (MODE_PREVIEW | MODE_IPC); });
+    }
+
+    void Judge(std::size_t savesLogged) {
+        const std::vector<MediaFile> files = m_run.album.Update();
+        Require(savesLogged <= files.size(), "the log tells of more saved pictures than there are");
+        if (!Records()) {
+            RequireWhole(files);
+        } else if (m_mishap == "full" && !files.empty()) {
+            Require(files.front().playingTime > 0ms, "a clip is kept of which nothing plays");
+        }
+        if (m_victim.requested) {
+            m_camera.Command(IDC_CMD_AS_IPC_ACCEPT);
+            SendMessage(FindWindow(kMainWindowClass), VqM_CANCEL_REQUIRE);
+            const std::optional<Reply>& reply = m_camera.OtherProgram().LastReply();
+            m_camera.Await("the reply", [&] { return reply.has_value(); });
+            Require(reply->status != RequestStatus::Captured, "a photo that failed is answered as captured");
+        }
+    }
+
+    void Recover() {
+        SetDevice("free-space", "host");
+        SetDevice("card", "in");
+        if (!m_victim.requested) {
+            m_camera.ReturnToPreview();
+            m_camera.Select(ProfileType::Photo);
+            m_camera.TakePhoto();
+        }
+        m_camera.Stop();
+        RequireWhole(m_run.album.Update());
+    }
+
+    std::size_t CountLoggedSaves() {
+        return std::ranges::count_if(test::SplitLines(m_camera.Instance().Errors()),
+                                     [](const std::string& line) { return line.find("Save Image OK") != line.npos; });
+    }
+
+    const Run& m_run;
+    CameraDriver& m_camera;
+    const Victim m_victim;
+    const std::string m_mishap;
+};
+
+}  // namespace
+
+void BreakStorage(const Run& run, int mishaps) {
+    for (int done = 0; done < mishaps; ++done) {
+        StorageTrial(run).Perform();
+    }
+}
+
+}  // namespace stress
