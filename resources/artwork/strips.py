@@ -51,7 +51,7 @@ ARROW = (766, 32)
 
 PREVIEW = [
     Strip("IDP_SHUTTER",        (128, 80),  looks.shutter,               button(F())),
-    Strip("IDP_EXIT",           (98, 120),  round_button(52, (34, 60)),  button(F("close"))),
+    Strip("IDP_EXIT",           (98, 120),  round_button(52, (34, 48)),  button(F("close"))),
     Strip("IDP_FLASH",          (128, 60),  round_button(52),            button(
         F("flash_off"), F("flash_on", color=ACCENT), F("flash_auto"), F("flash_off", color=DIM))),
     Strip("IDP_NEXT_TEMPLATE",  (128, 60),  pill((108, 48)),             button(F("filter_frames", "Next"))),

@@ -6,12 +6,15 @@
 #include "app/registry_paths.h"
 #include "app/screen/arrow_keys.h"
 #include "foundation/registry_helpers.h"
+#include "platform/window/window.h"
 
 void CVqCameraApp::OrientationChanged(bool fromSlideKey) {
     const LogScope scope(u"++++++ CVqCameraApp::OrientationChanged()", u"------ CVqCameraApp::OrientationChanged()");
     m_nOSAngle = CamGFunc::GetOSAngle();
     {
         const OsdUpdateBatch batch(*this);
+        // Paints end at the window's edges, so it has to keep covering the display.
+        MoveWindow(m_hWnd, CamGFunc::RotateRectByOSAngle(kOsdSize, kOsdRect, m_nOSAngle));
         if (m_Maker.ChangeOsdOrientation && fromSlideKey) {
             HandleOrientationChange();
         }

@@ -8,6 +8,7 @@
 #include "app/screen/gauges.h"
 #include "foundation/registry_helpers.h"
 #include "platform/core/clock.h"
+#include "platform/core/units.h"
 #include "platform/window/input.h"
 
 namespace {
@@ -15,7 +16,6 @@ namespace {
 constexpr DWORD kLongestShownMs = 359999000;  // 99:59:59
 constexpr DWORD kKeepAwakePeriodMs = 30000;
 constexpr DWORD kDefaultWarnTimeMs = 3000;
-constexpr ULONGLONG kMsPerSecond = 1000;
 
 constexpr LONG kRecordBarBorder = 4;
 constexpr COLORREF kWarningColor = RGB(255, 0, 0);
@@ -60,8 +60,8 @@ void CVqCameraApp::DrawRecordBar(HDC frame, DWORD elapsedMs, bool dotShows) {
     const Rotation rotation = m_Orientation.OsdComponentRotation;
     const RECT track = m_OsdLayout.recordBar.rect.Inflated(-kRecordBarBorder, -kRecordBarBorder);
     const RecordBarFill fill =
-        FillOfRecordBar(TurnedSize(track.Size(), rotation).cx, m_nRemainingSeconds * kMsPerSecond, elapsedMs,
-                        ReadRegDwordOr(MakerPath(u"General\\TimeShowRecWarnbar"), kDefaultWarnTimeMs));
+        FillOfRecordBar(TurnedSize(track.Size(), rotation).cx, ULONGLONG{m_nRemainingSeconds} * kMillisecondsPerSecond,
+                        elapsedMs, ReadRegDwordOr(MakerPath(u"General\\TimeShowRecWarnbar"), kDefaultWarnTimeMs));
     DrawLoneControl(frame, m_OsdLayout.recordBar);
     FillRect(frame, LeadingPart(track, fill.length, rotation), fill.warns && dotShows ? kWarningColor : kWhite);
     ShowOnOverlay(frame, m_OsdLayout.recordBar.rect);

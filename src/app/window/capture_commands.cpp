@@ -272,9 +272,8 @@ void CVqCameraApp::PreviewNewProfile() {
     CloseControlPanel(false);
     ReEnterPreview();
     SendIso();
-    if (UsesTouchFocus()) {
-        m_FocusSelect.ResetToCentre(true, true);
-    }
+    // Also without touch focus, or the brackets would stay where the last profile had them.
+    m_FocusSelect.ResetToCentre(UsesTouchFocus(), true);
     if (CurrentType() == ProfileType::GpsPhoto) {
         if (m_nOsdShowState == OsdShowState::ModeName) {
             OnTimer(HIDE_UI_EVENT);

@@ -216,6 +216,9 @@ bool COsdText::WrapText(std::u16string& text, int width) const {
     for (std::size_t next = 1; measured && next < text.size();) {
         const std::size_t end = std::min(text.find(kPathSeparator, next), text.size());
         next = end + 1;
+        if (const std::size_t newline = text.rfind(u'\n', end); newline != text.npos && newline >= lineStart) {
+            lineStart = newline + 1;
+        }
         if (widthUpTo(end) <= width) {
             continue;
         }

@@ -61,8 +61,9 @@ void AddStates(SetBuilder& set) {
     // These are a pixel higher than the band above the focus area. The first two belong to different modes.
     set.Icon(IDC_OSD_GPS, OSDS_CLICKABLE, {252, -1, 51, 51}, IDP_GPS, 2).InOsdColor();
     set.Icon(IDC_OSD_PROFILE_MARK, OSDS_CLICKABLE, {252, -1, 51, 51}, IDP_NO_SOUND, 1);
-    set.Icon(IDC_OSD_UPLOAD, OSDS_CLICKABLE, {310, -1, 51, 51}, IDP_UPLOAD_STATUS, 2);
-    set.Text(IDC_OSD_SHOT_COUNT, kCounter, {370, 10, 100, 38}, {30, FW_MEDIUM});
+    set.Icon(IDC_OSD_UPLOAD, OSDS_CLICKABLE, {378, -1, 51, 51}, IDP_UPLOAD_STATUS, 2);
+    // The modes that count their shots have neither of those two, and a picture whose middle is here.
+    set.Text(IDC_OSD_SHOT_COUNT, kCounter, {270, 11, 100, 38}, {30, FW_MEDIUM});
     set.Text(IDC_OSD_REMAIN, OSDS_TEXT_SHADOW | OSDS_TEXT_RIGHT, {535, 14, 168, 32}, {30, FW_BOLD}).InOsdColor();
 
     // The recording timer draws these two by itself.

@@ -27,12 +27,26 @@ bool TakesInput(const DesktopState& state, HWND window) {
     return record != nullptr && record->IsEnabled() && (!record->parent || TakesInput(state, record->parent));
 }
 
+/// A window that has taken the shape of the display turned by a quarter covers it, and counts in its coordinates.
+bool FollowsTurnedDisplay(const DesktopState& state, HWND window) {
+    return (state.orientation == DMDO_90 || state.orientation == DMDO_270) && state.Find(window) != nullptr &&
+           state.ScreenRect(window).Size() == kScreenSize.Exchanged();
+}
+
+POINT OnTurnedDisplay(POINT onScreen, DisplayOrientation orientation) {
+    return orientation == DMDO_90 ? POINT{kScreenSize.cy - 1 - onScreen.y, onScreen.x}
+                                  : POINT{onScreen.y, kScreenSize.cx - 1 - onScreen.x};
+}
+
 /// The start menu takes every touch while it is open.
 HWND TouchTarget(const DesktopState& state, POINT onScreen) {
     if (const HWND menu = state.StartMenu()) {
         return menu;
     }
-    return state.capture ? state.capture : state.WindowAt(onScreen);
+    if (state.capture) {
+        return state.capture;
+    }
+    return FollowsTurnedDisplay(state, state.foreground) ? state.foreground : state.WindowAt(onScreen);
 }
 
 UINT MessageFor(TouchAction action) {
@@ -96,8 +110,10 @@ void InjectTouch(POINT inView, TouchAction action) {
     const HWND target = TouchTarget(*state, onScreen);
     if (TakesInput(*state, target)) {
         const RECT rect = state->ScreenRect(target);
+        const POINT at =
+            FollowsTurnedDisplay(*state, target) ? OnTurnedDisplay(onScreen, state->orientation) : onScreen;
         PostMessage(target, MessageFor(action), action == TouchAction::Up ? 0 : MK_LBUTTON,
-                    MAKELPARAM(onScreen.x - rect.left, onScreen.y - rect.top));
+                    MAKELPARAM(at.x - rect.left, at.y - rect.top));
     }
 }
 

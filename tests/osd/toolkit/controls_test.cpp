@@ -152,6 +152,7 @@ TEST_F(MainControls, WrappingBreaksPathsAndLeavesLongNamesWhole) {
         {u"\\Documents\\Photographs\\IMAG0001.jpg", u"\\Documents\\Photographs\\ IMAG0001.jpg"},
         {name, name},
         {u"\\" + name + u"\\" + name, u"\\" + name + u"\\ " + name},
+        {u"Delete this long-named file?\n\\A\\B\\C.jpg", u"Delete this long-named file?\n\\A\\B\\C.jpg"},
     };
     for (auto [text, expected] : kCases) {
         EXPECT_TRUE(osd.WrapText(IDC_MSGBOX_TEXT, text, 400));

@@ -1,5 +1,7 @@
 #include "platform/graphics/internal/system_windows.h"
 
+#include <cmath>
+
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/internal/objects.h"
 #include "platform/graphics/text.h"
@@ -15,6 +17,7 @@ constexpr COLORREF kPanel = RGB(36, 39, 45);
 constexpr COLORREF kButton = RGB(64, 69, 79);
 constexpr COLORREF kBodyText = RGB(218, 221, 227);
 constexpr DWORD kDimmingWeight = 140;
+constexpr LONG kPanelRadius = 20;
 
 struct TextStyle {
     LONG size;
@@ -44,14 +47,25 @@ void Dim(HDC view) {
     Transfer(canvas->Pixels(), black.Bounds(), black, black.Bounds(), {.weight = kDimmingWeight});
 }
 
+void FillRounded(HDC view, const RECT& area, LONG radius, COLORREF color) {
+    FillRect(view, area.Inflated(0, -radius), color);
+    for (LONG row = 0; row < radius; ++row) {
+        const double rise = radius - row - 0.5;
+        const auto inset = static_cast<LONG>(std::lround(radius - std::sqrt(radius * radius - rise * rise)));
+        for (const LONG y : {area.top + row, area.bottom - 1 - row}) {
+            FillRect(view, {area.left + inset, y, area.right - inset, y + 1}, color);
+        }
+    }
+}
+
 void DrawDialog(HDC view, const VisibleWindow& window) {
     const DialogLayout layout = LayOutDialog(window.dialogStyle);
     Dim(view);
-    FillRect(view, layout.panel, kPanel);
+    FillRounded(view, layout.panel, kPanelRadius, kPanel);
     Write(view, window.title, layout.caption, kCaption);
     Write(view, window.dialogText, layout.text, kBody);
     for (const DialogButton& button : layout.buttons) {
-        FillRect(view, button.area, kButton);
+        FillRounded(view, button.area, button.area.Height() / 2, kButton);
         Write(view, button.label, button.area, kButtonLabel);
     }
 }
