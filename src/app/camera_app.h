@@ -673,7 +673,7 @@ private:
     void LayoutMenuForOrientation(Rotation rotation);
     /// Gives the menu the three next file numbers.
     void ShowFileNumbersInMenu();
-    bool IsWideScreenOn() const override { return m_Preferences.bWideScreen; }
+    bool AreThemesWide() const override { return m_Preferences.bWideScreenTheme; }
     bool HasColorEffect() const override { return m_Preferences.byEffect != kNoEffect; }
     std::optional<OfferedSizes> GetRecordableSizes(DWORD format) const override;
     void LoadFileNumbers(int storage) override;

@@ -416,6 +416,9 @@ void CVqCameraApp::ResumeHidingControls() {
     } else {
         DisarmTimer(HIDE_UI_EVENT);
         m_bUIShown = false;
+        if (m_dwOsdShowMode == OsdShowMode::AutoHide) {
+            m_nOsdShowState = OsdShowState::Hidden;  // No timer is left to do it.
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/utility_library.h"
 #include "osd/control_ids.h"
 #include "osd/osd_manager.h"
+#include "osd/picture_ids.h"
 #include "platform/core/clock.h"
 #include "platform/window/keys.h"
 #include "platform/window/message_box.h"
@@ -213,7 +214,7 @@ void COsdMenuControl::PostEnter() const {
 }
 
 void COsdMenuControl::ShowSoftKey(UINT icon, UINT label, UINT textId) {
-    m_osd.SetState(icon, 0);
+    m_osd.SetState(icon, ButtonFrame::Normal);  // The keys never focus it.
     m_osd.SetTextColor(label, m_colors.softKey);
     m_osd.SetText(label, LoadText(textId));
     m_osd.LinkLabel(icon, label, m_colors.softKey);

@@ -17,8 +17,7 @@ struct OfferedSizes {
 class IMenuHost {
 public:
     virtual bool IsUploadModeAllowed() const = 0;
-    /// The stored setting, which the menu's own item reaches only when the menu closes.
-    virtual bool IsWideScreenOn() const = 0;
+    virtual bool AreThemesWide() const = 0;
     virtual bool HasColorEffect() const = 0;
     /// Nothing for a FileFormatCode whose encoder sets no limits.
     virtual std::optional<OfferedSizes> GetRecordableSizes(DWORD format) const = 0;

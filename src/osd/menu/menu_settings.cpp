@@ -131,9 +131,9 @@ std::u16string CMenuSettings::TemplateSizeText() const {
         return {};
     }
     const auto* size = std::ranges::find(kSizes, m_templates[selected].sizeCode);
-    const UINT first = m_bPortrait               ? IDS_PORTRAIT_SIZE_QQVGA
-                       : m_host.IsWideScreenOn() ? IDS_WIDE_SIZE_QQVGA
-                                                 : IDS_SIZE_QQVGA;
+    const UINT first = m_bPortrait              ? IDS_PORTRAIT_SIZE_QQVGA
+                       : m_host.AreThemesWide() ? IDS_WIDE_SIZE_QQVGA
+                                                : IDS_SIZE_QQVGA;
     return size != std::end(kSizes) ? LoadText(first + static_cast<UINT>(size - kSizes)) : u"";
 }
 

@@ -10,7 +10,7 @@ namespace test {
 /// Answers as it is told to, and notes what the menu asks it to do.
 struct MenuHost final : IMenuHost {
     bool IsUploadModeAllowed() const override { return true; }
-    bool IsWideScreenOn() const override { return false; }
+    bool AreThemesWide() const override { return false; }
     bool HasColorEffect() const override { return hasEffect; }
     std::optional<OfferedSizes> GetRecordableSizes(DWORD format) const override {
         if (format == FORMAT_3GP) {
