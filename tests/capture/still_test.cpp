@@ -1,5 +1,4 @@
 // Stills through the middle layer.
-#include <thread>
 
 #include "camera_rig.h"
 #include "foundation/messages.h"
@@ -156,7 +155,7 @@ TEST_F(Still, ASeriesDeliversFramesUntilItEndsAndWritesNoFile) {
     ASSERT_TRUE(Begin(StreamKind::Still, kPhotoPath));
     EXPECT_TRUE(Eventually([&] { return m_frames >= 5; }));
     EXPECT_EQ(m_frameBytes, RawFrameSize(kSize, ColorFormat::Yuv420SemiPlanar));
-    std::jthread([this] { EXPECT_TRUE(m_layer.EndCam()); }).join();
+    EXPECT_TRUE(m_layer.EndCam());
     EXPECT_FALSE(PathExists(kPhotoPath));
 
     ASSERT_TRUE(Preview(StillProfile(kSize)));

@@ -44,7 +44,7 @@ protected:
         return m_phone.HostPath(kPhotoFolder + "\\" + photo);
     }
 
-    bool ReviewShows(Color upperLeft) {
+    bool ScreenShows(Color upperLeft) {
         return ScreenEventually([&](const Picture& screen) { return screen.At(200, 160).IsAbout(upperLeft); });
     }
 };
@@ -83,15 +83,16 @@ TEST_F(SeriesScenario, ReleasingTheKeyEndsABurstWhoseShotsAreThenReviewedInOrder
     UseTestCard();
     ASSERT_TRUE(HoldLongBurst());
     UseSource(Picture(640, 480, [](int, int) { return kLowerLeft; }));
+    EXPECT_TRUE(ScreenShows(kLowerLeft)) << "the live picture goes on";
     ASSERT_TRUE(m_phone.WaitForJournal(SoundLine(kShotSound), ShotsHeard() + 2));
     m_phone.KeyUp("capture");
     ASSERT_TRUE(InMode(kStill | kReview));
     ASSERT_TRUE(HasFiles(kPhotoFolder, ".jpg", ShotsHeard()));
-    EXPECT_TRUE(ReviewShows(kUpperLeft));
+    EXPECT_TRUE(ScreenShows(kUpperLeft));
     for (std::size_t shot = 1; shot < ShotsHeard(); ++shot) {
         m_phone.PostCommand(kReviewNext);
     }
-    EXPECT_TRUE(ReviewShows(kLowerLeft));
+    EXPECT_TRUE(ScreenShows(kLowerLeft));
 
     ASSERT_TRUE(m_phone.StopCamera());
     EXPECT_TRUE(ShowsTestCard(Picture(PathOf(Photos().front()))));
@@ -103,7 +104,7 @@ TEST_F(SeriesScenario, SportTakesTenShotsAndTheProgramStartsAgain) {
     ASSERT_TRUE(Start({"/s"}));
     m_phone.Key("capture");
     ASSERT_TRUE(InMode(kStill | kReview));
-    EXPECT_TRUE(ReviewShows(kUpperLeft));
+    EXPECT_TRUE(ScreenShows(kUpperLeft));
     ASSERT_TRUE(m_phone.StopCamera());
     ASSERT_EQ(Photos().size(), 10U);
     EXPECT_TRUE(ShowsTestCard(Picture(PathOf(Photos().back()))));

@@ -49,6 +49,8 @@ int CVqCameraApp::ToCameraView() {
     }
     OnFirstCameraView();
     EndStartupFade();
+    // What lies under the preview shows whenever that is hidden for a shot.
+    m_PrimarySurface.FillSolidRect(std::nullopt, kBlack, false);
 
     m_FocusSelect.ResetToCentre(true, true);
     AppLog(u"  ToCameraView() OK");

@@ -65,7 +65,7 @@ void CVqCameraApp::PlayShutterSound() {
     if (!SoundsOn() || m_bForceStopCapture) {
         return;
     }
-    const LogScope scope(u"CamGFunc::CamPlaySound");
+    const LogScope scope(u"+CamGFunc::CamPlaySound", u"-CamGFunc::CamPlaySound");
     if (const std::u16string& file = m_Maker.SourceOfSnapSound; !file.empty() && PathExists(file)) {
         EnsureFesVolume();
         PlaySoundEx(file, SND_FILENAME | SND_NOWAIT | SND_NODEFAULT | SND_ASYNC);

@@ -153,7 +153,10 @@ HRESULT CGraphManager::RunStillImageGraph() {
                                 u"-CGraphManager::RunStillImageGraph hrRet: %d, time: %d"};
     return Traced(kLines, [&] {
         const HRESULT result = IsReady(kStillBuilt) ? TriggerStill() : E_FAIL;
-        SetupPreviewVideoWindow(false);
+        // The user goes on aiming while a series runs.
+        if (FAILED(result) || !m_bStillSeries) {
+            SetupPreviewVideoWindow(false);
+        }
         return result;
     });
 }
@@ -228,6 +231,9 @@ HRESULT CGraphManager::StopStillImageGraph() {
         AppLog(u"%s-Wait image save event, tickcount: %d, time: %d", kTagInfo, GetTickCount(), stopwatch.ElapsedMs());
     }
     StopGraph();
+    if (m_bStillSeries) {
+        SetupPreviewVideoWindow(false);
+    }
     m_bAllowStopPreview = true;
     return m_bStillWriteFailed ? HRESULT_FROM_WIN32(ERROR_WRITE_FAULT) : S_OK;
 }

@@ -34,9 +34,10 @@ struct CamLayerCreateInfo {
 /// Create, then InitCam for each camera view, then BeginCam and EndCam for each stream, one stream at a time. A call
 /// out of order is refused or does nothing.
 ///
-/// Create, Destroy and whatever shows or hides the preview belong to the owner window's thread. EndCam of a still may
-/// come from another thread. Properties that go to the driver (ids below 0x3000, but for the backlight and the EXIF
-/// settings) may be set and read on any thread at any time, also from a frame callback, and never wait for a stream.
+/// Create, Destroy and whatever shows or hides the preview belong to the owner window's thread. EndCam of a single
+/// still may come from another thread. Properties that go to the driver (ids below 0x3000, but for the backlight and
+/// the EXIF settings) may be set and read on any thread at any time, also from a frame callback, and never wait for a
+/// stream.
 class CCamMiddleLayer {
 public:
     virtual ~CCamMiddleLayer() = default;
