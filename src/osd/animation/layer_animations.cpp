@@ -1,12 +1,12 @@
 #include "osd/animation/layer_animations.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "foundation/log.h"
 #include "imaging/display/key_color.h"
 #include "osd/resource_manager.h"
 #include "platform/core/clock.h"
+#include "platform/core/units.h"
 #include "platform/graphics/drawing.h"
 
 namespace {
@@ -58,7 +58,8 @@ bool CQCTAnimation::UpdateFrameBuffer(std::span<const BYTE> pixels) {
     bool updated = false;
     if (!pixels.empty() && IsAnimationReady()) {
         const SIZE size = m_pDestLayer->GetSize();
-        const auto bytes = static_cast<std::size_t>(size.cy) * (m_pDestLayer->GetBitsPerPixel() / CHAR_BIT) * size.cx;
+        const auto bytes =
+            static_cast<std::size_t>(size.cy) * (m_pDestLayer->GetBitsPerPixel() / kBitsPerByte) * size.cx;
         updated = bytes > 0 && bytes <= pixels.size();
         if (updated) {
             std::ranges::copy(pixels.first(bytes), m_pDestLayer->GetBits().begin());

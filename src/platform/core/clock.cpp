@@ -43,20 +43,6 @@ SYSTEMTIME GetLocalTime() {
     return FileTimeToSystemTime(FileTimeToLocalFileTime(GetSystemTimeAsFileTime()));
 }
 
-std::optional<FILETIME> SystemTimeToFileTime(const SYSTEMTIME& time) {
-    const chrono::sys_days day = chrono::year(time.wYear) / time.wMonth / time.wDay;
-    const chrono::milliseconds sinceFirstDay = (day - kFirstDay) + chrono::hours(time.wHour) +
-                                               chrono::minutes(time.wMinute) + chrono::seconds(time.wSecond) +
-                                               chrono::milliseconds(time.wMilliseconds);
-    const auto result =
-        FILETIME::FromUnits(static_cast<ULONGLONG>(sinceFirstDay.count()) * FILETIME::kUnitsPerMillisecond);
-
-    // A field that is out of its range has spilled into the next one.
-    SYSTEMTIME readBack = FileTimeToSystemTime(result);
-    readBack.wDayOfWeek = time.wDayOfWeek;
-    return readBack == time ? std::optional(result) : std::nullopt;
-}
-
 SYSTEMTIME FileTimeToSystemTime(FILETIME time) {
     const auto moment = kFirstDay + chrono::milliseconds(time.Units() / FILETIME::kUnitsPerMillisecond);
     const chrono::sys_days day = chrono::floor<chrono::days>(moment);

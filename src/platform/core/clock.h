@@ -33,8 +33,6 @@ SYSTEMTIME GetSystemTime();
 /// Now, in the host's time zone.
 SYSTEMTIME GetLocalTime();
 
-/// Nothing for a date or time that does not exist. The day of the week is ignored.
-std::optional<FILETIME> SystemTimeToFileTime(const SYSTEMTIME& time);
 SYSTEMTIME FileTimeToSystemTime(FILETIME time);
 
 FILETIME FileTimeToLocalFileTime(FILETIME utc);

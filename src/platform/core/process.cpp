@@ -122,17 +122,6 @@ UniqueHandle CreateProcess(std::u16string_view program, std::u16string_view comm
     return AddHandle(process);
 }
 
-bool ShellExecuteEx(const SHELLEXECUTEINFO& info) {
-    const bool lacksExtension = !EndsWithNoCase(info.lpFile, kExtension);
-    return static_cast<bool>(
-        CreateProcess(lacksExtension ? info.lpFile + std::u16string(kExtension) : info.lpFile, info.lpParameters));
-}
-
-std::optional<DWORD> GetExitCodeProcess(HANDLE process) {
-    const auto object = ObjectFromHandle<ChildProcess>(process);
-    return object ? std::optional(object->ExitCode()) : std::nullopt;
-}
-
 DWORD GetCurrentProcessId() {
     return static_cast<DWORD>(getpid());
 }

@@ -16,17 +16,6 @@
 /// The command line is handed over as it is. The handle is signalled when the program ends; closing it ends nothing.
 [[nodiscard]] UniqueHandle CreateProcess(std::u16string_view program, std::u16string_view commandLine = {});
 
-struct SHELLEXECUTEINFO {
-    std::u16string lpFile;
-    std::u16string lpParameters;
-};
-
-/// Starts a program as CreateProcess does; the name may leave out ".exe".
-bool ShellExecuteEx(const SHELLEXECUTEINFO& info);
-
-/// STILL_ACTIVE while it runs; nothing for a handle that is not a process's.
-std::optional<DWORD> GetExitCodeProcess(HANDLE process);
-
 DWORD GetCurrentProcessId();
 
 struct PROCESSENTRY32 {

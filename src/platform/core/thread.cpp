@@ -132,13 +132,6 @@ bool SetThreadPriority(HANDLE thread, int priority) {
     return CeSetThreadPriority(thread, kPriorityOfTimeCritical + priority);
 }
 
-int GetThreadPriority(HANDLE thread) {
-    const int priority = CeGetThreadPriority(thread);
-    return priority == THREAD_PRIORITY_ERROR_RETURN
-               ? priority
-               : std::max(priority - kPriorityOfTimeCritical, THREAD_PRIORITY_TIME_CRITICAL);
-}
-
 bool CeSetThreadPriority(HANDLE thread, int priority) {
     if (priority < 0 || priority > kLowestPriority) {
         return Fail(ERROR_INVALID_PARAMETER);

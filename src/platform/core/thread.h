@@ -44,7 +44,6 @@ DWORD GetThreadId(HANDLE thread);
 /// Priorities are kept and reported, but the host schedules all threads alike.
 /// The Ce calls use the whole scale, 0 (highest) to 255, of which the THREAD_PRIORITY_ values are 248 to 255.
 bool SetThreadPriority(HANDLE thread, int priority);
-int GetThreadPriority(HANDLE thread);
 bool CeSetThreadPriority(HANDLE thread, int priority);
 int CeGetThreadPriority(HANDLE thread);
 

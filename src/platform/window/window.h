@@ -111,8 +111,6 @@ enum WindowRelation {
 HWND GetWindow(HWND window, WindowRelation relation);
 /// The parent of a child window, the owner of any other.
 HWND GetParent(HWND window);
-/// Makes it the uppermost child of `parent`, or a top-level window for null. Its place counts from the new corner.
-bool SetParent(HWND window, HWND parent);
 
 /// The innermost visible window at a point of the screen.
 HWND WindowFromPoint(POINT point);

@@ -9,18 +9,6 @@
 
 using namespace platform;
 
-bool SetParent(HWND window, HWND parent) {
-    bool moved = false;
-    ChangeWindow(window, [&](WindowRecord& record, DesktopState& state) {
-        moved = !parent || (state.Find(parent) != nullptr && !state.IsWithin(parent, window));
-        if (moved) {
-            record.parent = parent;
-            state.Restack(window, HWND_TOP);
-        }
-    });
-    return moved || Fail(ERROR_INVALID_WINDOW_HANDLE);
-}
-
 bool MoveWindow(HWND window, const RECT& place, bool repaint) {
     RECT previous;
     if (!ChangeWindow(window, [&](WindowRecord& record, auto&) { previous = std::exchange(record.place, place); })) {

@@ -110,14 +110,14 @@ TEST(HandleTest, NullClosedAndForeignHandlesFail) {
 TEST(ThreadTest, ASuspendedThreadRunsOnceResumedAndLetsGoOfWhatItHeldBeforeItIsSignalled) {
     const auto held = std::make_shared<int>();
     const UniqueHandle thread =
-        CreateThread([held] { return GetThreadPriority(GetCurrentThread()); }, ThreadStart::Suspended);
+        CreateThread([held] { return CeGetThreadPriority(GetCurrentThread()); }, ThreadStart::Suspended);
     EXPECT_TRUE(SetThreadPriority(thread, THREAD_PRIORITY_LOWEST));
     EXPECT_EQ(GetExitCodeThread(thread), STILL_ACTIVE);
     EXPECT_NE(GetThreadId(thread), GetCurrentThreadId());
 
     ResumeThread(thread);
     ASSERT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
-    EXPECT_EQ(GetExitCodeThread(thread), THREAD_PRIORITY_LOWEST);
+    EXPECT_EQ(GetExitCodeThread(thread), 253U);  // on the whole scale
     EXPECT_EQ(held.use_count(), 1);
 }
 

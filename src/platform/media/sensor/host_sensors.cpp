@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,7 @@ public:
                                       static_cast<double>(source.size.cy) / target.size.cy) /
                              zoom;
         const auto side = [&](LONG targetSide) {
-            return std::max(EvenBelow(static_cast<LONG>(targetSide * scale + 0.5)), kSmallestSide);
+            return std::max(EvenBelow(static_cast<LONG>(std::lround(targetSide * scale))), kSmallestSide);
         };
         const SIZE seen{side(target.size.cx), side(target.size.cy)};
         const POINT corner{EvenBelow((source.size.cx - seen.cx) / 2), EvenBelow((source.size.cy - seen.cy) / 2)};

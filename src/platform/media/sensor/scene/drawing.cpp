@@ -25,6 +25,14 @@ Ink Mix(const Ink& from, const Ink& to, float share) {
     return mixed;
 }
 
+std::vector<float> Steps(int first, int last, int step) {
+    std::vector<float> steps;
+    for (int value = first; value <= last; value += step) {
+        steps.push_back(static_cast<float>(value));
+    }
+    return steps;
+}
+
 Outline Arc(Point centre, Point radii, float from, float to) {
     constexpr float kFewestSteps = 10;
     constexpr float kStepsPerRootOfRadius = 8;

@@ -70,6 +70,9 @@ private:
 /// Points along an ellipse between two angles, in radians clockwise from the right.
 Outline Arc(Point centre, Point radii, float from, float to);
 
+/// From `first` up to and including `last`.
+std::vector<float> Steps(int first, int last, int step);
+
 /// The same numbers on every run and every machine.
 class Dice {
 public:

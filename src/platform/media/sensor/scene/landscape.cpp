@@ -46,7 +46,7 @@ Outline Between(std::span<const Point> first, std::span<const Point> second) {
 template <typename Skyline>
 Outline Land(Skyline height, float base) {
     Outline outline{{kStage.x, base}, {0, base}};
-    for (float x = 0; x <= kStage.x; x += 5) {
+    for (const float x : Steps(0, static_cast<int>(kStage.x), 5)) {
         outline.push_back({x, height(x)});
     }
     return outline;
@@ -89,9 +89,11 @@ void DrawPeak(Drawing& drawing, const Peak& peak, Dice& dice) {
         Outline cap(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(covered));
         const Point from = cap.back();
         const Point across = right[covered - 1] - from;
-        for (float share = 0.1F; share < 0.95F; share += dice.Between(0.03F, 0.07F)) {
+        float share = 0.1F;
+        while (share < 0.95F) {
             const float tongue = cap.size() % 2 == 0 ? dice.Between(4, 26) : dice.Between(-12, 0);
             cap.push_back(from + across * share + Point{(share - 0.5F) * tongue, tongue});
+            share += dice.Between(0.03F, 0.07F);
         }
         drawing.Polygon(Between(cap, std::span(right).first(covered)), {Ink{0xFFFAF2}, Ink{0xF1E6EA}});
     }
@@ -128,8 +130,10 @@ void DrawFarShore(Drawing& drawing, Dice& dice) {
         return 419 - 42 * std::pow(std::abs(x - 540) / 500, 2.0F) + 2 * std::sin(x / 31);
     };
     drawing.Polygon(Land(hills, kWaterline), {Ink{0x6C93A2}, Ink{0xA9C2B8}});
-    for (float x = 0; x < kStage.x; x += dice.Between(2, 7)) {
-        DrawPine(drawing, {x, hills(x) + 4}, dice.Between(8, 15), 0x6A91A0, 3, dice);
+    float along = 0;
+    while (along < kStage.x) {
+        DrawPine(drawing, {along, hills(along) + 4}, dice.Between(8, 15), 0x6A91A0, 3, dice);
+        along += dice.Between(2, 7);
     }
     drawing.Polygon(Land(shore, kWaterline), {Ink{0x35684F}, Ink{0x7FA05A}});
     for (int tree = 0; tree < 330; ++tree) {
@@ -224,8 +228,12 @@ void DrawColourChart(Drawing& drawing) {
         row.y += kPitch;
     }
     drawing.Box(row, {141, 19}, 0xFAFAFA);
-    for (float x = 3, width = 5; x < 137; x += 2 * width, width = std::max(width * 0.925F, 0.4F)) {
-        drawing.Box(row + Point{x, 2}, {width, 15}, 0x101010);
+    float left = 3;
+    float width = 5;
+    while (left < 137) {
+        drawing.Box(row + Point{left, 2}, {width, 15}, 0x101010);
+        left += 2 * width;
+        width = std::max(width * 0.925F, 0.4F);
     }
 }
 
@@ -252,7 +260,7 @@ Drawing Backdrop() {
 Drawing Cloud(Dice& dice) {
     Drawing cloud;
     cloud.Glow({0, 6}, {105, 14}, {0xE9EEF8, 0.8F});
-    for (float x = -60; x <= 60; x += 15) {
+    for (const float x : Steps(-60, 60, 15)) {
         const float radius = dice.Between(0.7F, 1.1F) * (30 - std::abs(x) / 4);
         cloud.Glow({x, 8 - radius * 0.6F}, {radius * 1.35F, radius * 0.9F}, {kWhite, 0.85F});
     }

@@ -18,7 +18,7 @@ constexpr DWORD kPaintwork = 0xFBF5EA;
 
 void DrawWall(Drawing& drawing) {
     drawing.Box({0, 0}, kStage, {Ink{0xF3D9B4}, Ink{0xDDA97C}});
-    for (float x = 6; x < kStage.x; x += 22) {
+    for (const float x : Steps(6, static_cast<int>(kStage.x) - 1, 22)) {
         drawing.Box({x, 0}, {1.5F, kStage.y}, {kPaintwork, 0.3F});
     }
     drawing.Glow({180, 300}, {420, 380}, {0xFFF6DC, 0.55F});
@@ -70,7 +70,7 @@ void DrawShoulders(Drawing& drawing) {
     constexpr Point kChest{500, 760};
     constexpr Point kRadii{245, 228};
     drawing.Polygon(Arc(kChest, kRadii, kPi, 2 * kPi), {Ink{0x2A9D9A}, Ink{0x1B6F78}});
-    for (float x = -225; x <= 225; x += 9) {
+    for (const float x : Steps(-225, 225, 9)) {
         const float height = kRadii.y * std::sqrt(1 - x * x / (kRadii.x * kRadii.x)) - 3;
         drawing.Box(kChest + Point{x, -height}, {1.6F, height}, {0x0F4C58, 0.22F});
     }

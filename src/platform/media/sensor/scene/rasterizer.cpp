@@ -86,7 +86,7 @@ private:
         }
         const auto sampleAt = [&](float y) {
             const float inBand = std::clamp(y - static_cast<float>(band.top), 0.0F, static_cast<float>(band.Height()));
-            return static_cast<int>(inBand * kSamplesPerRow + 0.5F);
+            return static_cast<int>(std::lround(inBand * kSamplesPerRow));
         };
         for (int sample = sampleAt(from.y), end = sampleAt(to.y); sample < end; ++sample) {
             const float y = static_cast<float>(band.top) + (static_cast<float>(sample) + 0.5F) / kSamplesPerRow;
