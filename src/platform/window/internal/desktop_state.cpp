@@ -50,11 +50,12 @@ WindowRecord* DesktopState::Find(HWND window) {
 
 std::vector<const WindowRecord*> DesktopState::ChildrenOf(HWND parent) const {
     std::vector<const WindowRecord*> children;
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-        if (window->parent == parent) {
-            children.push_back(&*window);
+    for (const WindowRecord& window : windows) {
+        if (window.parent == parent) {
+            children.push_back(&window);
         }
     }
+    std::ranges::reverse(children);
     return children;
 }
 
@@ -104,8 +105,9 @@ HWND DesktopState::Add(WindowRecord record) {
 }
 
 void DesktopState::Restack(HWND window, WindowOrder order) {
-    std::ranges::stable_partition(
-        windows, [&](const WindowRecord& other) { return (other.handle == window) == (order == HWND_BOTTOM); });
+    std::stable_partition(windows.begin(), windows.end(), [&](const WindowRecord& other) {
+        return (other.handle == window) == (order == HWND_BOTTOM);
+    });
 }
 
 void DesktopState::BringToFront(HWND window, bool preferOwned) {
