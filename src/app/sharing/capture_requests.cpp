@@ -144,6 +144,9 @@ void CVqCameraApp::EnterViewForRequest() {
     ToCameraView();
     m_bForceStartupUI = false;
     SendFocusMechanism();
+    if (IsCameraView() && m_nOsdShowState == OsdShowState::ModeName) {
+        OnTimer(HIDE_UI_EVENT);  // No capture is taken while the mode's name shows.
+    }
 }
 
 void CVqCameraApp::ReturnRequire(RequestStatus status) {

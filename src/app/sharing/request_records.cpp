@@ -8,10 +8,9 @@
 #include "foundation/path_helpers.h"
 #include "platform/core/bytes.h"
 #include "platform/core/text.h"
+#include "platform/core/units.h"
 
 namespace {
-
-constexpr DWORD kKilobyte = 1024;
 
 // What the shorter forms leave out. Both words also hold bits that mean nothing to the camera.
 constexpr DWORD kForm1Permissions = 14;
@@ -70,7 +69,8 @@ bool IsSingleStillType(ProfileType type) {
 
 bool HasUsableName(const CAPTUREREQUIRE& request) {
     const std::u16string_view name = TextIn(request.szFilename);
-    return name.empty() || ValidateFileName(name, TextIn(request.szSaveFolder));
+    const std::size_t pathLength = TextIn(request.szSaveFolder).size() + 1 + name.size();
+    return name.empty() || (ValidateFileName(name) && pathLength < MAX_PATH);
 }
 
 bool HasUsableLimit(const CAPTUREREQUIRE& request) {

@@ -6,6 +6,7 @@
 #include "app/settings/maker_values.h"
 #include "platform/core/file_system.h"
 #include "platform/core/text.h"
+#include "platform/core/units.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -26,7 +27,7 @@ void ApplyClipRequest(const CAPTUREREQUIRE& request, CaptureProfile& profile, Ca
     const bool isSize = (request.dwCaptureFlag & CAPTURE_LIMIT_IS_SIZE) != 0;
     profile.CaptSize[camera] = request.nResolution;
     profile.dwRecLimit = {.enabled = limit != 0, .isTime = limit != 0 && !isSize};
-    profile.RecLimitSize = isSize ? limit / 1024 : limit;
+    profile.RecLimitSize = isSize ? limit / kKilobyte : limit;
 }
 
 void ApplyStillRequest(const CAPTUREREQUIRE& request, CaptureProfile& profile, CameraModule camera) {
@@ -107,6 +108,7 @@ void CVqCameraApp::ApplyRequestSettings() {
                         HasSecondCamera() && asksFor(CAPTURE_SECOND_CAMERA) ? CameraModule::Second : CameraModule::Main);
     if (MakerValue(u"General\\EnableWideScreenCapture") == 1) {
         m_Preferences.bWideScreen = asksFor(CAPTURE_WIDE_SCREEN);
+        m_pOsdMenu->SetIpcFlags(ITEM_WIDE_SCREEN, m_Preferences.bWideScreen ? MENU_ITEM_LIST : MENU_ITEM_GREY);
     }
     if (const std::u16string_view title = TextIn(m_Require.szCameraTitle); !title.empty()) {
         m_strWindowTitle = title;

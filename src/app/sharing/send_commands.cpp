@@ -8,6 +8,7 @@
 #include "foundation/utility_library.h"
 #include "platform/core/process.h"
 #include "platform/core/text.h"
+#include "platform/core/units.h"
 #include "platform/devices/companion_programs.h"
 #include "platform/devices/mail.h"
 #include "platform/window/input.h"
@@ -24,7 +25,7 @@ std::u16string CannotStartText(std::u16string_view programName) {
 
 bool IsLargerThan(std::u16string_view path, DWORD kilobytes) {
     const auto file = FindFirstFile(path);
-    return file && file->nFileSize > ULONGLONG{kilobytes} * 1024;
+    return file && file->nFileSize > ULONGLONG{kilobytes} * kKilobyte;
 }
 
 HRESULT ComposeMms(const std::u16string& path) {
