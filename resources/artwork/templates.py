@@ -36,7 +36,7 @@ def _plain(_canvas):
 def _perforation(canvas):
     for x in range(20, SIZE[0], 40):
         for y in (26, SIZE[1] - 26):
-            canvas.plate((x, y), (18, 26), PAPER, 4)
+            canvas.plate((x, y), (18, 26), DIM, 4)
 
 
 def _small_hearts(canvas):

@@ -64,7 +64,7 @@ bool CVqCameraApp::OpenDDraw() {
 }
 
 void CVqCameraApp::ReleaseDDraw() {
-    const LogScope scope(u"ReleaseDDraw");
+    const LogScope scope(u"+ReleaseDDraw", u"-ReleaseDDraw");
     m_PrimarySurface.ReleaseInterface();
     m_PreviewOverlay.ReleaseInterface();
     m_AnimationOverlay.ReleaseInterface();
