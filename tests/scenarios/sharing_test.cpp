@@ -24,7 +24,6 @@ protected:
     void SetUp() override {
         MakePhoneQuick();
         UseTestCard();
-        m_phone.SetRegistry(R"(Image\EnableUploadReminder)", 0);
         m_phone.SetRegistry(R"(HKLM\SOFTWARE\Ombrix\Companions\StayMs)", 200);
     }
 
