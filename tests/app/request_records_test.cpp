@@ -110,7 +110,8 @@ TEST(RequestRecords, TheOperatorsLimitIsASizeAndRaisesNoSmallerOne) {
 TEST(RequestRecords, ALargePictureIsReportedAs640x480AndOnlyAPathIsDelivered) {
     ReceivedRequest request{RequestKind::LongForm2, RequestFor(ProfileType::Photo)};
     request.block.nOrientation = 2;
-    CaptureResult result{.path = u"\\a.jpg"};
+    CaptureResult result;
+    result.path = u"\\a.jpg";
     result.profile.CaptSize[CameraModule::Main] = SIZE_1600x1200;
     EXPECT_THAT(WordsOf(MakeSuccessReply(request, result), 8), ElementsAre(552, 0, 14, 0, 2, 2, 64, 0));
 

@@ -48,7 +48,10 @@ void RunRequest(Input message) {
     if (CheckRequireParameter(block)) {
         Require(name.find_first_of(u"\\/\"") == name.npos && folder.size() + name.size() < MAX_PATH);
         ChooseRequestedContainer(block.nFileType, block.dwCaptureFlag);
-        MakeSuccessReply(*request, {.folder = folder, .path = folder + u"\\" + name});
+        CaptureResult result;
+        result.folder = folder;
+        result.path = folder + u"\\" + name;
+        MakeSuccessReply(*request, result);
     }
 }
 
