@@ -39,9 +39,9 @@ TEST(ConvertFrameForDisplay, ScalesAndTurnsEveryYuvLayout) {
             std::vector<BYTE> work(kFramePixels * 2);
             std::vector<WORD> shown(target.cx * target.cy, kRed);
 
-            ASSERT_TRUE(
-                ConvertFrameForDisplay(converter, Bytes(shown), {frame, kFrameSize, layout | FRAME_LIES_ON_ITS_SIDE},
-                                       {.scale = true, .targetSize = target, .turn = true}, Rotation::Clockwise90, work));
+            ASSERT_TRUE(ConvertFrameForDisplay(
+                converter, Bytes(shown), {frame, kFrameSize, layout | FRAME_LIES_ON_ITS_SIDE},
+                {.scale = true, .targetSize = target, .turn = true}, Rotation::Clockwise90, work));
 
             EXPECT_EQ(shown[target.cx - 1], kLight);
             EXPECT_EQ(shown[shown.size() - target.cx], 0);

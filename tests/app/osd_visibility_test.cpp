@@ -35,9 +35,9 @@ TEST(OsdVisibility, HiddenControlsLeaveWhatAShotNeeds) {
 }
 
 TEST(OsdVisibility, EachKindOfReviewHasItsOwnActions) {
-    EXPECT_THAT(Shown({.mode = MODE_REVIEW | MODE_IPC}),
-                UnorderedElementsAre(IDC_OSD_SIDE_BAR, IDC_CMD_AS_IPC_ACCEPT, IDC_CMD_AS_IPC_RETAKE,
-                                     IDC_CMD_AS_IPC_CANCEL));
+    EXPECT_THAT(
+        Shown({.mode = MODE_REVIEW | MODE_IPC}),
+        UnorderedElementsAre(IDC_OSD_SIDE_BAR, IDC_CMD_AS_IPC_ACCEPT, IDC_CMD_AS_IPC_RETAKE, IDC_CMD_AS_IPC_CANCEL));
     EXPECT_THAT(Shown({.mode = MODE_REVIEW, .type = ProfileType::Video, .properties = PROPERTY_VIDEO}),
                 UnorderedElementsAre(IDC_OSD_SIDE_BAR, IDC_CMD_AS_BACK, IDC_CMD_AS_DELETE, IDC_CMD_AS_SEND,
                                      IDC_OSD_DETAIL_VIEW_2));

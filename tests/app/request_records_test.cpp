@@ -27,7 +27,8 @@ std::vector<DWORD> WordsOf(const Reply& reply, std::size_t count) {
 TEST(RequestRecords, OnlyThreeSizesAreTakenAndTheirTextsAreCut) {
     const std::vector<BYTE> bytes(1605, 'x');
     const auto parse = [&](DWORD dwData, std::size_t size) { return ParseRequest(dwData, {bytes.data(), size}); };
-    for (const auto& [dwData, size] : {std::pair{47000, 549}, {47000, 556}, {47003, 548}, {47003, 1000}, {47001, 548}}) {
+    for (const auto& [dwData, size] :
+         {std::pair{47000, 549}, {47000, 556}, {47003, 548}, {47003, 1000}, {47001, 548}}) {
         EXPECT_FALSE(parse(dwData, size)) << dwData << " " << size;
     }
 

@@ -104,8 +104,8 @@ void CVqCameraApp::RestoreSettings(const IpcSettingsBackup& backup) {
 
 void CVqCameraApp::ApplyRequestSettings() {
     const auto asksFor = [this](RequestCaptureFlag flag) { return (m_Require.dwCaptureFlag & flag) != 0; };
-    m_dwCameraState.Put(kCameraModule,
-                        HasSecondCamera() && asksFor(CAPTURE_SECOND_CAMERA) ? CameraModule::Second : CameraModule::Main);
+    m_dwCameraState.Put(
+        kCameraModule, HasSecondCamera() && asksFor(CAPTURE_SECOND_CAMERA) ? CameraModule::Second : CameraModule::Main);
     if (MakerValue(u"General\\EnableWideScreenCapture") == 1) {
         m_Preferences.bWideScreen = asksFor(CAPTURE_WIDE_SCREEN);
         m_pOsdMenu->SetIpcFlags(ITEM_WIDE_SCREEN, m_Preferences.bWideScreen ? MENU_ITEM_LIST : MENU_ITEM_GREY);
