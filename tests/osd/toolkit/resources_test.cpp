@@ -8,6 +8,7 @@
 #include "foundation/utility_library.h"
 #include "osd/control_ids.h"
 #include "osd/descriptors/descriptor_sets.h"
+#include "osd/menu/menu_items.h"
 #include "osd/picture_ids.h"
 #include "osd/select_focus.h"
 #include "osd_screen.h"
@@ -97,9 +98,34 @@ TEST_F(Resources, TheStartUpLibraryServesItsSetAndNoOther) {
     EXPECT_TRUE(osd.SetupControls(nullptr, startup.Get(), MakeStartupDescriptors(), &m_resources));
 }
 
+/// The little-endian word at `offset` of a sound.
+DWORD WordAt(std::span<const BYTE> sound, std::size_t offset) {
+    DWORD word = 0;
+    for (std::size_t index = sizeof word; index-- > 0;) {
+        word = word << 8 | sound[offset + index];
+    }
+    return word;
+}
+
+bool TagAt(std::span<const BYTE> sound, std::size_t offset, std::string_view tag) {
+    return std::ranges::equal(sound.subspan(offset, tag.size()), tag, {}, {}, [](char c) { return BYTE(c); });
+}
+
 TEST_F(Resources, TheSoundsAndThePicturesInWindowsAreThere) {
+    // The sound player hands the bytes after this header to the wave device as they stand.
+    constexpr std::size_t kHeaderBytes = 44;
+    constexpr std::size_t kByteRateOffset = 28;
+    constexpr std::size_t kDataSizeOffset = 40;
+    constexpr DWORD kFinalTickMs = 250;
     for (UINT id = IDW_RECORD_START; id <= IDW_FOCUS_LOCK; ++id) {
-        EXPECT_FALSE(FindResource(m_library.Get(), id, u"WAVE").empty()) << id;
+        SCOPED_TRACE(id);
+        const std::span<const BYTE> sound = FindResource(m_library.Get(), id, u"WAVE");
+        ASSERT_GT(sound.size(), kHeaderBytes);
+        EXPECT_TRUE(TagAt(sound, 0, "RIFF") && TagAt(sound, 8, "WAVE") && TagAt(sound, 36, "data"));
+        EXPECT_EQ(WordAt(sound, kDataSizeOffset), sound.size() - kHeaderBytes);
+        if (id == IDW_SELFTIMER_FINAL) {
+            EXPECT_EQ(WordAt(sound, kDataSizeOffset), WordAt(sound, kByteRateOffset) * kFinalTickMs / 1000);
+        }
     }
     for (const char* name : {"Photo", "Video", "PictureTheme", "Contact", "MmsVideo", "Panorama", "Burst", "Sport",
                              "Gps", "VideoShare", "White", "OmbrixAboutLogo"}) {
@@ -150,6 +176,16 @@ TEST(Texts, EveryOptionOfARangeAndEveryLibraryErrorHasOne) {
     };
     for (const auto& [first, last] : kRanges) {
         for (UINT id = first; id <= last; ++id) {
+            EXPECT_FALSE(LoadText(id).empty()) << id;
+        }
+    }
+}
+
+TEST(Texts, EveryMenuItemHasItsTitleAndEveryOption) {
+    for (const OsdMenuItem& item : InitialMenuItems()) {
+        SCOPED_TRACE(item.nCommandId);
+        EXPECT_FALSE(LoadText(item.nTitleId).empty());
+        for (UINT id = item.nFirstOptionId; id != 0 && id <= item.nLastOptionId; ++id) {
             EXPECT_FALSE(LoadText(id).empty()) << id;
         }
     }
