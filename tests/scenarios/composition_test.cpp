@@ -157,6 +157,18 @@ TEST_F(ThemeScenario, TwoWindowsTakeTwoPressesAndOneNumber) {
     EXPECT_TRUE(photo.At(5, 5).IsAbout(kLowerLeft));
 }
 
+TEST_F(ThemeScenario, ATemplateIsChosenByItsCommand) {
+    constexpr unsigned kFirstTemplate = 4070;
+    ASSERT_TRUE(Start({"/t"}));
+    for (const std::uint32_t index : {3, 0, 1}) {
+        m_phone.PostCommand(kFirstTemplate + index);
+        ASSERT_TRUE(m_phone.State().WaitUntil("TemplateIndex", index));
+    }
+    EXPECT_EQ(m_phone.State().Latest("CurrentCaptureMode"), 2U);
+    EXPECT_EQ(m_phone.State().Latest("ZoomRatio"), 0U);
+    EXPECT_TRUE(TakePhoto());
+}
+
 TEST_F(ThemeScenario, BrokenTemplatesAreSkipped) {
     const std::string sound = ContentsOf(TemplatePath("Film.gif"));
     WriteFile(TemplatePath("A cut one.gif"), sound.substr(0, sound.size() / 2));

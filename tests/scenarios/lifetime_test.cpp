@@ -30,13 +30,14 @@ TEST(Start, IsRefusedWithoutAWord) {
         std::string path;
         std::uint32_t value;
         std::string logLine;
+        bool marksItsRun;  ///< CameraExist is 1 during the run, and 0 after it; otherwise it is never written.
     };
     const Refusal refusals[] = {
-        {R"(General\SystemBusyPeriod)", 0xFFFFFFFF, "system busy period"},
-        {R"(HKLM\Drivers\BuiltIn\Camera\SensorType)", 0, "None camera SKU"},
-        {R"(HKLM\SOFTWARE\Drivers\VPD\DisableCamera)", 1, "Low battery"},
-        {R"(HKLM\System\State\Lock)", 2, "-ProcEvents thread"},
-        {R"(HKLM\ControlPanel\Detect\Seen)", 1, "DT return"},
+        {R"(General\SystemBusyPeriod)", 0xFFFFFFFF, "system busy period", false},
+        {R"(HKLM\Drivers\BuiltIn\Camera\SensorType)", 0, "None camera SKU", false},
+        {R"(HKLM\SOFTWARE\Drivers\VPD\DisableCamera)", 1, "Low battery", true},
+        {R"(HKLM\System\State\Lock)", 2, "-ProcEvents thread", true},
+        {R"(HKLM\ControlPanel\Detect\Seen)", 1, "DT return", false},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.path);
@@ -48,6 +49,12 @@ TEST(Start, IsRefusedWithoutAWord) {
         EXPECT_THAT(camera.Errors(), HasSubstr(refusal.logLine));
         EXPECT_THAT(phone.Journal("message-box"), IsEmpty());
         EXPECT_THAT(phone.State().History("CurrentMode"), testing::Not(testing::Contains(kPreview)));
+        const RunResult exists = phone.TryTool({"reg", "get", R"(HKLM\SOFTWARE\Ombrix\Camera\CameraExist)"});
+        if (refusal.marksItsRun) {
+            EXPECT_EQ(exists.output, "0\n");
+        } else {
+            EXPECT_NE(exists.status, 0) << exists.output;
+        }
     }
 }
 
@@ -129,6 +136,19 @@ TEST_F(Lifetime, ADamagedRecordOrNoProfileStillTakesPhotos) {
     EXPECT_EQ(Picture(LastFile(kPhotoFolder, ".jpg")).Size(), "320x240");
     ASSERT_TRUE(m_phone.StopCamera());
     EXPECT_EQ(m_phone.Registry(R"(P1\MainCamCaptSize)"), "64");
+}
+
+TEST_F(Lifetime, AnMmsLimitThatTheServiceNoLongerKnowsStaysAsItWas) {
+    const std::string maxMessageBytes = R"(HKLM\SOFTWARE\Ombrix\Messaging\MMS\MaxMessageBytes)";
+    m_phone.SetRegistry(maxMessageBytes, 200 * 1024);
+    ASSERT_TRUE(Start());
+    m_phone.SetRegistry(maxMessageBytes, 0);
+    m_phone.Set("foreground", "other");
+    ASSERT_TRUE(m_phone.State().WaitUntil("Activate", 0));
+    m_phone.Set("foreground", "camera");
+    ASSERT_TRUE(m_phone.State().WaitUntil("Activate", 1));
+    ASSERT_TRUE(m_phone.StopCamera());
+    EXPECT_EQ(m_phone.Registry(R"(P3\RecLimitSize)"), "200");
 }
 
 TEST_F(Lifetime, OnBatteryTheCameraPausesUntilItIsTouched) {
