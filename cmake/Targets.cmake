@@ -31,7 +31,7 @@ endfunction()
 # ombrix_tests(NAME [USES library...] [EXCLUDE regex])
 #
 # Makes a test program of all sources in and below the current folder. Each test runs as a process of its own,
-# on a new phone.
+# on a new phone, and has the program's name as its label, for `ctest -L`.
 function(ombrix_tests name)
   cmake_parse_arguments(arg "" "EXCLUDE" "USES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
@@ -41,5 +41,6 @@ function(ombrix_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_main ${arg_USES})
   add_dependencies(${name} resources)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 240)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 240
+                       LABELS ${name})
 endfunction()

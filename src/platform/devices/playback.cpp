@@ -26,6 +26,12 @@ std::size_t FrameBytes(const host::PcmFormat& format) {
     return static_cast<std::size_t>(format.channels * format.bitsPerSample / 8);
 }
 
+/// A frame that is cut off at the end is not played.
+std::vector<BYTE> WholeFrames(std::span<const BYTE> samples, const host::PcmFormat& format) {
+    const std::span<const BYTE> whole = samples.first(samples.size() - samples.size() % FrameBytes(format));
+    return {whole.begin(), whole.end()};
+}
+
 template <typename Sample>
 void Attenuate(std::span<BYTE> samples, int silence, int level) {
     for (std::size_t offset = 0; offset < samples.size(); offset += sizeof(Sample)) {
@@ -56,13 +62,12 @@ bool IsPlayable(const host::PcmFormat& format) {
 
 Playback::Playback(const host::PcmFormat& format, std::span<const BYTE> samples, DWORD loops,
                    std::function<void()> onEnd)
-    : m_format(format), m_samples(samples.begin(), samples.end()), m_loops(std::max<DWORD>(loops, 1)) {
+    : m_format(format), m_samples(WholeFrames(samples, format)), m_loops(std::max<DWORD>(loops, 1)) {
     const DWORD volume = waveOutGetVolume();
     const bool isSilenced = IsSilencing(ReadShellOverride());
     Journal(u"sound bytes %u loops %u volume 0x%08X profile %s output %s", samples.size(), m_loops, volume,
             isSilenced ? u"silent" : u"normal", ReadHardware().headset == Headset::On ? u"headset" : u"speaker");
 
-    m_samples.resize(m_samples.size() - m_samples.size() % FrameBytes(format));
     ApplyVolume(m_samples, format.bitsPerSample, volume);
     m_isAudible = volume != 0 && !isSilenced;
     m_thread = std::jthread([this, onEnd = std::move(onEnd)](const std::stop_token& stop) {
