@@ -130,16 +130,22 @@ std::span<const BYTE> EncodeImage(CaptureFrameInfo shot, const EncodeSettings& s
 }
 
 void WriteJpegFile(std::u16string_view path, std::span<const BYTE> jpeg) {
+    // The picture gets its name only when it is whole: a card that is pulled or protected meanwhile cannot be cleaned.
+    const std::u16string partial = platform::TemporaryPathBeside(path);
     CDiskFile file;
-    if (CError error; !file.Open(path, CDiskFile::kCreate | CDiskFile::kWrite, &error)) {
+    if (CError error; !file.Open(partial, CDiskFile::kCreate | CDiskFile::kWrite, &error)) {
         ThrowError(error);
     }
     if (const auto error = CatchError([&] {
             file.Write(jpeg);
+            file.Flush();
             file.Close();
+            if (!MoveFile(partial, path, IfExists::Replace)) {
+                ThrowError(IDS_ERR_FILE_SYSTEM);
+            }
         })) {
         file.Abort();
-        DeleteFile(path);
+        DeleteFile(partial);
         ThrowError(*error);
     }
     AppLog(u"    Save Image OK");

@@ -45,5 +45,5 @@ SIZE SizeOfCopy(SIZE picture, SIZE wanted);
 /// Throws a CError.
 std::span<const BYTE> EncodeImage(CaptureFrameInfo shot, const EncodeSettings& settings);
 
-/// Throws a CError, and then leaves no file behind.
+/// Throws a CError, and then leaves no file under that name; a partial one under another where it cannot be removed.
 void WriteJpegFile(std::u16string_view path, std::span<const BYTE> jpeg);

@@ -108,12 +108,6 @@ timespec ToHostTime(FILETIME time) {
             static_cast<long>(time.Units() % FILETIME::kUnitsPerSecond) * kNanosecondsPerUnit};
 }
 
-/// In the path's folder, and with a name that no search for pictures matches.
-std::u16string TemporaryPathBeside(std::u16string_view path) {
-    static std::atomic<DWORD> count;
-    return Format(u"%s~%x-%x.part", path.substr(0, path.find_last_of(u"\\/") + 1), getpid(), ++count);
-}
-
 }  // namespace
 
 UniqueHandle CreateFile(std::u16string_view path, DWORD access, DWORD shareMode, DWORD disposition, DWORD attributes) {
@@ -248,6 +242,11 @@ std::optional<std::vector<BYTE>> ReadWholeFile(std::u16string_view path) {
     }
     bytes.resize(count);
     return bytes;
+}
+
+std::u16string TemporaryPathBeside(std::u16string_view path) {
+    static std::atomic<DWORD> count;
+    return Format(u"%s~%x-%x.part", path.substr(0, path.find_last_of(u"\\/") + 1), getpid(), ++count);
 }
 
 bool WriteWholeFile(std::u16string_view path, std::span<const BYTE> bytes) {

@@ -92,6 +92,9 @@ namespace platform {
 
 std::optional<std::vector<BYTE>> ReadWholeFile(std::u16string_view path);
 
+/// In the path's folder, and with a name that no search for pictures matches.
+std::u16string TemporaryPathBeside(std::u16string_view path);
+
 /// Writes under a temporary name, flushes and renames, so that the path never names a cut file.
 /// A failure leaves nothing behind, and a file that was there as it was.
 bool WriteWholeFile(std::u16string_view path, std::span<const BYTE> bytes);
