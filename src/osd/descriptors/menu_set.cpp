@@ -52,9 +52,12 @@ void AddRows(SetBuilder& set) {
         set.Text(IDC_MENU_ITEM + row, kTapText, InRow(row, 10, 390), kRowFont);
         set.Text(IDC_MENU_VALUE + row, kValue, InRow(row, 400, 390), kValueFont);
     }
+    // A scrolling option stops short of its mark.
+    constexpr LONG kMarkLeft = 720;
+    constexpr LONG kGapBeforeMark = 24;
     for (int row = 0; row < kOptionControlCount; ++row) {
-        set.Text(IDC_MENU_OPTION + row, kOption, InRow(row, 0, 720), kRowFont);
-        set.Icon(IDC_MENU_OPTION_MARK + row, OSDS_CLICKABLE, InRow(row, 720, 34, 34), IDP_MENU_OPTION_MARK, 2);
+        set.Text(IDC_MENU_OPTION + row, kOption, InRow(row, 0, kMarkLeft - kGapBeforeMark), kRowFont);
+        set.Icon(IDC_MENU_OPTION_MARK + row, OSDS_CLICKABLE, InRow(row, kMarkLeft, 34, 34), IDP_MENU_OPTION_MARK, 2);
     }
 }
 
