@@ -96,5 +96,16 @@ TEST_F(Toolkit, ADropDownListIsOpenedAndPickedByTaps) {
     EXPECT_TRUE(TakePhoto(kCardFolder));
 }
 
+TEST_F(Toolkit, AMissingPictureStopsTheCamera) {
+    // That library holds only the picture of the start-up screen.
+    m_phone.SetRegistry(R"(Common\RCDLL)", "CameraStartup.dll");
+    m_phone.LaunchCamera();
+    ASSERT_TRUE(m_phone.WaitForLog("OSD SetupControls Fail"));
+    ASSERT_TRUE(m_phone.WaitForJournal("message-box"));
+    EXPECT_THAT(m_phone.Journal("message-box").back(), testing::HasSubstr("files is missing"));
+    m_phone.Key("capture");
+    EXPECT_EQ(m_phone.Camera().Wait(), 0);
+}
+
 }  // namespace
 }  // namespace test
