@@ -1,5 +1,7 @@
 #include "platform/window/program.h"
 
+#include <malloc.h>
+
 #include <cerrno>
 #include <csignal>
 #include <thread>
@@ -19,6 +21,8 @@ namespace {
 
 constexpr std::u16string_view kMainProgram = u"Camera.exe";
 constexpr std::chrono::seconds kTimeToClose{10};
+/// In bytes: glibc's own first choice for both, which it would otherwise raise to the largest block freed.
+constexpr int kLargestHeapBlock = 128 * 1024;
 
 std::atomic<bool> g_closeRequested = false;
 
@@ -95,7 +99,16 @@ void ResumeCloseRequest() {
     }
 }
 
+/// Frames and pictures are blocks of megabytes that many threads take and free. With a threshold that follows them,
+/// the heaps of those threads keep what they freed, and a camera that runs for hours keeps growing. A sanitizer's
+/// allocator ignores this, which is no failure.
+void ReturnLargeBlocksToTheHost() {
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargestHeapBlock);
+}
+
 int RunProgram(int argc, const char* const* argv, const std::function<int(const ProgramStart&)>& winMain) {
+    ReturnLargeBlocksToTheHost();
     Immortal<SignalRelay>().Start();
     const ProgramStart start = ParseProgramStart(argc, argv);
     const UniqueHandle announcement = AnnounceProcess(start.path.empty() ? kMainProgram : FileNameOf(start.path));
