@@ -1247,6 +1247,8 @@ private:
     int m_nSelfTimerCount = 0;  ///< seconds left
     DWORD m_dwSelfTimerStartTick = 0;
     DWORD m_dwPreviewStartTick = 0;
+    /// From the preview mode until its stream runs. A paint on the way runs what other programs send meanwhile.
+    bool m_bStartingPreview = false;
     DWORD m_dwRecordStartTick = 0;
     DWORD m_dwKeepAwakeTick = 0;
     DWORD m_dwReviewStartTick = 0;

@@ -2,6 +2,7 @@
 
 #include "app/camera_app.h"
 #include "platform/core/clock.h"
+#include "platform/core/scope_exit.h"
 
 void CVqCameraApp::LeaveCurrentMode() {
     if (InMode(MODE_PREVIEW)) {
@@ -52,6 +53,8 @@ bool CVqCameraApp::OnEnterPreview() {
     }
     m_dwCurrentMode.Change(MODE_IDLE, MODE_PREVIEW);
     ForgetLastShot();
+    m_bStartingPreview = true;
+    const ScopeExit started([this] { m_bStartingPreview = false; });
     Invalidate();
     UpdateOsdScreen();
 

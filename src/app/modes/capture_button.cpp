@@ -68,7 +68,7 @@ bool CVqCameraApp::IsReadyToCapture() const {
     if (!m_bStorageChecked) {
         AppLog(u" : Capture flow, not detecting storage card yet");
     }
-    if (!InMode(MODE_PREVIEW) || !IsCameraView()) {
+    if (!InMode(MODE_PREVIEW) || !IsCameraView() || m_bStartingPreview) {
         AppLog(u"    CurrentMode()=0x%x, IsCameraView()=%d, IsFirstFrameReady()=%d", m_dwCurrentMode.Value(),
                IsCameraView(), m_dwViewState.Has(VIEW_FIRST_FRAME_READY));
     } else if (CurrentType() > ProfileType::Last) {
