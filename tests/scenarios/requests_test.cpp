@@ -226,6 +226,27 @@ TEST_F(Requests, LeavingAndALostForegroundAreToldApart) {
     }
 }
 
+TEST_F(Requests, OnlyAMakerWhoOffersWideScreenLetsItBeChanged) {
+    constexpr unsigned kOpenMenu = 7002;
+    constexpr int kWideScreenRow = 1;
+    constexpr Color kWhite{255, 255, 255};
+    constexpr Color kGrey{148, 150, 156};
+    for (const bool offered : {false, true}) {
+        m_phone.SetRegistry(R"(General\EnableWideScreenCapture)", offered ? 1 : 0);
+        ASSERT_TRUE(Start());
+        const auto requester = Ask(Request().LongForm2());
+        m_phone.PostCommand(kOpenMenu);
+        EXPECT_TRUE(ScreenEventually([&](const Picture& screen) {
+            const Color title = offered ? kWhite : kGrey;
+            return screen.Count(10, 70 + 80 * kWideScreenRow, 300, 60, [&](Color c) { return c.IsAbout(title); }) > 50;
+        })) << "offered "
+            << offered;
+        m_phone.PostCommand(kExit);
+        EXPECT_EQ(ReplyTo(*requester), Form2Failure(1));
+        ASSERT_EQ(m_phone.Camera().Wait(), 0);
+    }
+}
+
 TEST_F(Requests, ARequesterThatHasDiedHoldsNothingUp) {
     ASSERT_TRUE(Start());
     Ask(Request().LongForm2()).reset();

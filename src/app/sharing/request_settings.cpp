@@ -106,10 +106,12 @@ void CVqCameraApp::ApplyRequestSettings() {
     const auto asksFor = [this](RequestCaptureFlag flag) { return (m_Require.dwCaptureFlag & flag) != 0; };
     m_dwCameraState.Put(
         kCameraModule, HasSecondCamera() && asksFor(CAPTURE_SECOND_CAMERA) ? CameraModule::Second : CameraModule::Main);
-    if (MakerValue(u"General\\EnableWideScreenCapture") == 1) {
+    // The requester may ask for 5:3 only where the maker offers it, and the user may then change it.
+    const bool offersWideScreen = MakerValue(u"General\\EnableWideScreenCapture") == 1;
+    if (offersWideScreen) {
         m_Preferences.bWideScreen = asksFor(CAPTURE_WIDE_SCREEN);
-        m_pOsdMenu->SetIpcFlags(ITEM_WIDE_SCREEN, m_Preferences.bWideScreen ? MENU_ITEM_LIST : MENU_ITEM_GREY);
     }
+    m_pOsdMenu->SetIpcFlags(ITEM_WIDE_SCREEN, offersWideScreen ? MENU_ITEM_LIST : MENU_ITEM_GREY);
     if (const std::u16string_view title = TextIn(m_Require.szCameraTitle); !title.empty()) {
         m_strWindowTitle = title;
         SetWindowText(m_hWnd, title);
