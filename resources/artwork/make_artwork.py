@@ -32,16 +32,20 @@ def draw_strip(strip):
 
 
 def contact_sheet(pictures):
-    """Lays the (id, picture) pairs out in rows."""
+    """Lays the (id, picture, frame count) triples out in rows. Ticks above a strip mark where its frames meet."""
     width, gap, background = 1920, 14, (104, 124, 140)
-    sheet = Image.new("RGB", (width, sum(picture.height + gap for _, picture in pictures)), background)
+    sheet = Image.new("RGB", (width, sum(picture.height + gap for _, picture, _ in pictures)), background)
+    draw = ImageDraw.Draw(sheet)
     x = y = row_height = 0
-    for picture_id, picture in pictures:
+    for picture_id, picture, frame_count in pictures:
         if picture.width > width:
             picture = picture.resize((width, picture.height * width // picture.width))
         if x + picture.width > width:
             x, y, row_height = 0, y + row_height, 0
-        ImageDraw.Draw(sheet).text((x + 2, y + 2), str(picture_id))
+        draw.text((x + 2, y + 2), f"{picture_id} ({frame_count})")
+        for frame in range(1, frame_count):
+            tick = x + frame * picture.width // frame_count
+            draw.line((tick, y + gap - 4, tick, y + gap - 1), (255, 255, 255))
         sheet.paste(picture, (x, y + gap), picture)
         x += picture.width + gap
         row_height = max(row_height, picture.height + gap)
@@ -65,7 +69,8 @@ def main():
     windows = arguments.phone_files / "Windows"
     system_pictures.write_all(windows)
     templates.write_all(windows / "Default-Template.gif", arguments.phone_files / "My Documents" / "Templates")
-    write_png(arguments.contact_sheet, contact_sheet(pictures))
+    frame_counts = [len(strip.frames) for strip in STRIPS]
+    write_png(arguments.contact_sheet, contact_sheet([(*pair, count) for pair, count in zip(pictures, frame_counts)]))
 
 
 if __name__ == "__main__":
