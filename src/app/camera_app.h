@@ -1015,8 +1015,10 @@ private:
     // request_settings.cpp. These run outside the camera view, whose buffers and streams depend on what they change.
     IpcSettingsBackup BackUpSettings();
     void RestoreSettings(const IpcSettingsBackup& backup);
-    void ApplyRequestSettings();
+    /// False when a requested name leaves no room for the folder that it goes into, which is known only now.
+    bool ApplyRequestSettings();
     void ChooseRequestedFolder();
+    bool RequestedPathFits() const;
 
     // review_actions.cpp
     void SendFile();

@@ -182,6 +182,8 @@ TEST_F(Requests, RefusedOnesChangeNothing) {
     ExpectAnOrdinaryShot();
     EXPECT_EQ(ReplyTo(*Send(Request().Form1() + "x")), "result 0");
     EXPECT_EQ(ReplyTo(*Send(Request{.name = R"(..\me.jpg)"}.LongForm2())), Form2Failure(4));
+    // Without a folder of its own the name goes into the photo folder, whose path leaves room for 224 characters.
+    EXPECT_EQ(ReplyTo(*Send(Request{.name = std::string(240, 'n') + ".jpg"}.LongForm2())), Form2Failure(4));
     ExpectAnOrdinaryShot();
 }
 

@@ -115,12 +115,11 @@ void CVqCameraApp::ReceiveRequire() {
     } else {
         m_IpcBackup = BackUpSettings();
     }
-    if (!CheckRequireParameter(m_Require)) {
+    if (!CheckRequireParameter(m_Require) || !ApplyRequestSettings()) {
         AppLog(u"    IPC parameters are invalid");
         ReturnRequire(RequestStatus::Invalid);
         return;
     }
-    ApplyRequestSettings();
 
     const bool launchedForIt = m_bIpcLaunch;
     AppLog(u"  Prepare to enter camera view");

@@ -69,8 +69,7 @@ bool IsSingleStillType(ProfileType type) {
 
 bool HasUsableName(const CAPTUREREQUIRE& request) {
     const std::u16string_view name = TextIn(request.szFilename);
-    const std::size_t pathLength = TextIn(request.szSaveFolder).size() + 1 + name.size();
-    return name.empty() || (ValidateFileName(name) && pathLength < MAX_PATH);
+    return name.empty() || (ValidateFileName(name) && FitsInPath(TextIn(request.szSaveFolder), name));
 }
 
 bool HasUsableLimit(const CAPTUREREQUIRE& request) {
@@ -177,6 +176,10 @@ bool CheckRequireParameter(CAPTUREREQUIRE& request) {
         return wantsPath && (request.nFileType & kClipFormats) != 0 && HasUsableLimit(request);
     }
     return true;
+}
+
+bool FitsInPath(std::u16string_view folder, std::u16string_view name) {
+    return folder.size() + 1 + name.size() < MAX_PATH;
 }
 
 VideoFormat ChooseRequestedContainer(DWORD fileType, DWORD allowedFormats) {

@@ -24,6 +24,9 @@ void LimitMmsRequest(CAPTUREREQUIRE& request, DWORD mmsLimitKB);
 /// Whether the request can be served. A size that no such capture has is replaced.
 bool CheckRequireParameter(CAPTUREREQUIRE& request);
 
+/// Whether the name in the folder makes a path of at most MAX_PATH - 1 characters.
+bool FitsInPath(std::u16string_view folder, std::u16string_view name);
+
 /// The container that was asked for when the mask of formats allows it, otherwise the best that it does allow.
 VideoFormat ChooseRequestedContainer(DWORD fileType, DWORD allowedFormats);
 

@@ -102,7 +102,7 @@ void CVqCameraApp::RestoreSettings(const IpcSettingsBackup& backup) {
     SetWindowText(m_hWnd, m_strWindowTitle);
 }
 
-void CVqCameraApp::ApplyRequestSettings() {
+bool CVqCameraApp::ApplyRequestSettings() {
     const auto asksFor = [this](RequestCaptureFlag flag) { return (m_Require.dwCaptureFlag & flag) != 0; };
     m_dwCameraState.Put(
         kCameraModule, HasSecondCamera() && asksFor(CAPTURE_SECOND_CAMERA) ? CameraModule::Second : CameraModule::Main);
@@ -135,6 +135,7 @@ void CVqCameraApp::ApplyRequestSettings() {
     }
     SwitchProfile(SEARCH_GIVEN, destination);
     ChooseRequestedFolder();
+    return RequestedPathFits();
 }
 
 void CVqCameraApp::ChooseRequestedFolder() {
@@ -147,4 +148,19 @@ void CVqCameraApp::ChooseRequestedFolder() {
         SelectStorage(-1);
     }
     ChooseStorage(StorageOf(m_strSaveFolder, m_StorageList));
+}
+
+bool CVqCameraApp::RequestedPathFits() const {
+    const std::u16string_view name = TextIn(m_Require.szFilename);
+    if (name.empty()) {
+        return true;
+    }
+    if (!m_strRequireFolder.empty()) {
+        return FitsInPath(m_strRequireFolder, name);
+    }
+    // Without a folder of its own, the name goes into the current DCF folder. One that cannot be made is left to
+    // the capture to report.
+    CDCFManager dcf;
+    return dcf.PrepareCurrentFolder(StorageIndex(), CurrentMediaType()) != DCF_OK ||
+           FitsInPath(dcf.GetFolderPath(), name);
 }
