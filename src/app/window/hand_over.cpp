@@ -22,10 +22,11 @@ constexpr LONG kContactFrameOffset = 30;
 
 /// The text up to its terminator, or to the end of the bytes.
 std::u16string TextOf(const COPYDATASTRUCT& data) {
-    std::u16string text(data.lpData != nullptr ? data.cbData / sizeof(char16_t) : 0, u'\0');
-    if (!text.empty()) {
-        std::memcpy(text.data(), data.lpData, text.size() * sizeof(char16_t));
+    if (data.lpData == nullptr) {
+        return {};
     }
+    std::u16string text(data.cbData / sizeof(char16_t), u'\0');
+    std::memcpy(text.data(), data.lpData, text.size() * sizeof(char16_t));
     return std::u16string(TextIn(text));
 }
 
