@@ -6,6 +6,7 @@
 #include "foundation/registry_helpers.h"
 #include "platform/core/errors.h"
 #include "platform/core/format.h"
+#include "platform/core/module.h"
 #include "platform/core/text.h"
 #include "platform/devices/companion_programs.h"
 #include "support/device_bench.h"
@@ -80,6 +81,28 @@ TEST(SendTargets, TwoToolsHaveCommandLinesOfTheirOwn) {
     EXPECT_EQ(line(kFavouritesTool), R"(-cam:\a b.jpg)");
     EXPECT_EQ(line(kLocationDiaryEngine), R"(-from:Camera -task:create_record -photo:"\a b.jpg")");
     EXPECT_EQ(line(u"other.exe"), R"("\a b.jpg" "6")");
+}
+
+/// What the library target below was handed.
+std::vector<std::pair<std::string, ProfileType>> g_assigned;
+
+void AssignToAgent(const SendTargetRecord& record) {
+    g_assigned.emplace_back(ToUtf8(TextIn(record.szPath)), record.nCaptureType);
+}
+
+TEST(SendTargets, ALibraryIsHandedThePathAndTheProfileType) {
+    const platform::LibraryRegistration target(u"frame.dll", [] {
+        return std::vector<platform::Export>{{"AssignToAgent", &AssignToAgent}};
+    });
+    const platform::LibraryRegistration withoutExport(u"other.dll", [] { return std::vector<platform::Export>(); });
+    test::PutFile(u"\\Windows\\frame.dll", "");
+    test::PutFile(u"\\Windows\\other.dll", "");
+
+    EXPECT_TRUE(HandToLibrary(u"frame.dll", u"\\My Documents\\IMAG0001.jpg", ProfileType::Theme));
+    EXPECT_FALSE(HandToLibrary(u"other.dll", u"\\My Documents\\IMAG0001.jpg", ProfileType::Photo));
+    EXPECT_FALSE(HandToLibrary(u"missing.dll", u"\\My Documents\\IMAG0001.jpg", ProfileType::Photo));
+    EXPECT_THAT(g_assigned,
+                ElementsAre(std::pair<std::string, ProfileType>(R"(\My Documents\IMAG0001.jpg)", ProfileType::Theme)));
 }
 
 TEST(SmallerCopy, KeepsItsShapeAndIsNeverEnlarged) {

@@ -45,18 +45,6 @@ bool ComposeEmail(const std::u16string& path) {
     return MailComposeMessage({.pszTo = u"@", .pszAttachments = {path}}) == S_OK;
 }
 
-bool HandToLibrary(std::u16string_view libraryName, std::u16string_view path, ProfileType type) {
-    const UniqueModule library(LoadLibrary(libraryName));
-    const auto assign = library ? GetProcAddress<AssignToAgentFunction>(library.Get(), "AssignToAgent") : nullptr;
-    if (assign == nullptr) {
-        return false;
-    }
-    SendTargetRecord record{.szPath = {}, .nCaptureType = type};
-    CopyText(record.szPath, path);
-    assign(record);
-    return true;
-}
-
 }  // namespace
 
 std::optional<std::vector<MsgBoxChoice>> CVqCameraApp::PrepareSendMenu(SendMenuKind menu) {

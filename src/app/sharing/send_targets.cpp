@@ -8,6 +8,7 @@
 #include "foundation/utility_library.h"
 #include "platform/core/errors.h"
 #include "platform/core/format.h"
+#include "platform/core/module.h"
 #include "platform/core/text.h"
 #include "platform/devices/companion_programs.h"
 #include "platform/window/system_info.h"
@@ -159,4 +160,16 @@ std::u16string BuildSendCommandLine(std::u16string_view agentName, std::u16strin
         return Format(u"-from:Camera -task:create_record -photo:\"%s\"", path);
     }
     return Format(u"\"%s\" \"%d\"", path, type);
+}
+
+bool HandToLibrary(std::u16string_view libraryName, std::u16string_view path, ProfileType type) {
+    const UniqueModule library(LoadLibrary(libraryName));
+    const auto assign = library ? GetProcAddress<AssignToAgentFunction>(library.Get(), "AssignToAgent") : nullptr;
+    if (assign == nullptr) {
+        return false;
+    }
+    SendTargetRecord record{.szPath = {}, .nCaptureType = type};
+    CopyText(record.szPath, path);
+    assign(record);
+    return true;
 }

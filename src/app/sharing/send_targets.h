@@ -49,3 +49,7 @@ std::optional<std::vector<MsgBoxChoice>> BuildSendMenu(std::span<SendCommandEntr
                                                        const SendMenuOptions& options);
 
 std::u16string BuildSendCommandLine(std::u16string_view agentName, std::u16string_view path, ProfileType type);
+
+/// Gives the file to a library target, which is loaded for the call only. False when the library or its export is
+/// missing.
+bool HandToLibrary(std::u16string_view libraryName, std::u16string_view path, ProfileType type);
