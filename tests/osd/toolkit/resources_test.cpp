@@ -227,4 +227,17 @@ TEST(Descriptors, ThePreviewsButtonsKeepClearOfEachOtherAndOfTheFocusArea) {
     }
 }
 
+TEST(Descriptors, AnOptionThatScrollsStopsShortOfItsMark) {
+    constexpr LONG kRoomBeforeMark = 16;
+    OsdDescriptorSet set = MakeMenuDescriptors();
+    const auto place = [&set](UINT id) {
+        const OsdControlDesc& control = *set.Find(id);
+        return RECT::At(control.position.portrait, control.size.Exchanged());
+    };
+    for (int row = 0; row < kMenuRowCount; ++row) {
+        const RECT option = place(IDC_MENU_OPTION + row).Inflated(kRoomBeforeMark, kRoomBeforeMark);
+        EXPECT_TRUE(option.Intersection(place(IDC_MENU_OPTION_MARK + row)).IsEmpty()) << row;
+    }
+}
+
 }  // namespace
