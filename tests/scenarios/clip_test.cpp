@@ -95,6 +95,18 @@ TEST_F(Recording, GoesOnInMainMemoryAfterTheCardIsPulled) {
     ExpectPlayableClip();
 }
 
+TEST_F(Recording, EndsWithANoticeWhenTheCardIsProtectedAndThePreviewComesBack) {
+    m_phone.Set("card", "in");
+    m_phone.SetRegistry(R"(General\Storage)", 1);
+    m_phone.SetRegistry(R"(General\EnableStorageCardPlugInMsg)", 0);
+    ASSERT_TRUE(Start({"/v"}));
+    ASSERT_TRUE(StartRecording(kCardFolder));
+    m_phone.Set("card", "protected");
+    ASSERT_TRUE(InMode(kIdle | kMessageBox));
+    m_phone.Key("capture");
+    ASSERT_TRUE(InReadyPreview());
+}
+
 TEST_F(Recording, ThatSpansASuspendIsDeleted) {
     ASSERT_TRUE(Start({"/v"}));
     ASSERT_TRUE(StartRecording());

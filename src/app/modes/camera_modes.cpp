@@ -57,6 +57,9 @@ bool CVqCameraApp::OnEnterPreview() {
     const ScopeExit started([this] { m_bStartingPreview = false; });
     Invalidate();
     UpdateOsdScreen();
+    if (!InMode(MODE_PREVIEW)) {
+        return false;  // a notice that came during the paint, such as a card's, has left the preview
+    }
 
     if (const int error = Camera_Begin(); error != 0) {
         OnLeavePreview();
