@@ -7,6 +7,7 @@
 #include "app/registry_paths.h"
 #include "foundation/auto_test.h"
 #include "foundation/registry_helpers.h"
+#include "osd/control_ids.h"
 #include "phone/commands.h"
 #include "platform/core/bytes.h"
 #include "platform/core/clock.h"
@@ -199,12 +200,23 @@ void CameraDriver::EndRecording() {
 void CameraDriver::ReturnToPreview() {
     const auto goBack = [this] {
         if (InMode(MODE_MSGBOX)) {
-            SendMessage(FindWindow(kMainWindowClass), WM_KEYDOWN, VK_RETURN);
+            AnswerMessageBox();
         } else {
             Command(IDC_CMD_BACKTOPREVIEW);
         }
     };
     Insist("the preview", goBack, [this] { return State("CurrentMode") == MODE_PREVIEW; });
+}
+
+void CameraDriver::AnswerMessageBox() {
+    constexpr int kWays = 1 + kMsgBoxButtonCount;
+    if (const int way = m_answers++ % kWays; way == 0) {
+        Trace("answer with Enter");
+        SendMessage(FindWindow(kMainWindowClass), WM_KEYDOWN, VK_RETURN);
+    } else {
+        Command(IDC_MSGBOX_BUTTON + way - 1);
+    }
+    Look();
 }
 
 void CameraDriver::SaveEvidence() {
@@ -213,6 +225,9 @@ void CameraDriver::SaveEvidence() {
             SaveStacks(camera.Id());
         }
         SaveText("camera", camera.Id(), camera.Errors());
+    }
+    if (m_lastEnded.first != 0) {
+        SaveText("camera", m_lastEnded.first, m_lastEnded.second);
     }
 }
 
@@ -246,6 +261,7 @@ void CameraDriver::JudgeEndedInstances() {
         Require(status == 0 || (status == test::KilledBy(SIGKILL) && camera.Id() == m_killedId),
                 "the camera ended with status " + std::to_string(status));
         Trace("    ended " + std::to_string(camera.Id()));
+        m_lastEnded = {camera.Id(), camera.Errors()};
         return true;
     });
 }

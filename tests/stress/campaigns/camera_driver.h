@@ -82,6 +82,8 @@ public:
     void TakePhoto();
     void EndRecording();
     void ReturnToPreview();
+    /// Each call tries the next way out of a message box: Enter, which only opens a drop-down list, or a button.
+    void AnswerMessageBox();
 
     Requester& OtherProgram() { return m_requester; }
 
@@ -95,9 +97,12 @@ private:
     void Guard(const std::stop_token& stop);
 
     std::list<test::Process> m_instances;
+    /// The id and the output of the last that ended, for an end that was orderly but came too soon.
+    std::pair<int, std::string> m_lastEnded;
     UniqueHandle m_reports;
     std::map<std::string, DWORD> m_state;
     DWORD m_modesSeen = 0;
+    int m_answers = 0;
     Requester m_requester;
 
     /// A message that is sent has no time limit, so a thread kills a camera that does not answer.

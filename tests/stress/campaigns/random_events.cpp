@@ -253,6 +253,9 @@ private:
         if (!FindWindow(platform::kDialogClass)) {
             Set("foreground", "camera");
         }
+        if (m_camera.InMode(MODE_MSGBOX)) {
+            m_camera.AnswerMessageBox();
+        }
         Post(VqM_CANCEL_REQUIRE, 0);
         for (const UINT id : {IDC_CMD_STOPCAPTURE, IDC_CMD_CANCEL_SELFTIMER, IDC_CMD_CLOSE_MENU,
                               IDC_CMD_CLOSE_CONTROL_PANEL, IDC_CMD_SELFTIMER_OFF}) {
