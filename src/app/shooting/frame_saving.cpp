@@ -56,9 +56,10 @@ EncodeSettings CVqCameraApp::CurrentEncodeSettings() {
         .qualityLetter = contactQuality ? m_Preferences.nContactsQuality : m_Preferences.chJpegQuality,
         .encodePortrait = m_Maker.EnableEncodePortrait && type != ProfileType::Contact,
         .flash = CurrentProfile().Has(PROPERTY_FLASH) && m_nStillFlash != 0,
-        .stamp = CurrentStamper(),
         .scalesThumbnail = CurrentSizeCode() >= SIZE_1280x960,
         .thumbnail = m_pReviewFrameBuf};
+    // Assigned rather than initialised in place, where clang's analyser loses track of who owns the function.
+    settings.stamp = CurrentStamper();
     if (type == ProfileType::Panorama) {
         // Its shots stay as the sensor saw them, so that they can be joined later.
         settings.exifOrientation = m_GSensor.GetExifOrientation(m_CaptureOrientation.sensor);
