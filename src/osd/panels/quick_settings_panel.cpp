@@ -76,9 +76,10 @@ void CQuickSettingsPanel::CloseGaps() {
     for (const ControlPanelItem& item : pages.slots) {
         m_keptOrder.push_back(item.command);
     }
-    // The last slot keeps its item.
+    // The last slot keeps its item. Not the ranges form: clang cannot build the subrange that it returns over a span
+    // with GCC 12's library.
     const auto movable = std::span(pages.slots).first(std::min<std::size_t>(pages.slots.size(), PageSize() - 1));
-    std::ranges::stable_partition(movable, &ControlPanelItem::visible);
+    std::stable_partition(movable.begin(), movable.end(), [](const ControlPanelItem& item) { return item.visible; });
 }
 
 /// Only the order goes back: the states that changed meanwhile stay.
