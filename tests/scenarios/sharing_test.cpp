@@ -211,6 +211,19 @@ TEST_F(Sharing, APictureGoesToTheContactThatIsChosen) {
     ExpectPreviewAgain();
 }
 
+TEST_F(Sharing, AContactThatCannotGetThePictureIsToldOf) {
+    ASSERT_TRUE(Start({"/p"}));
+    ASSERT_TRUE(InReadyPreview());
+    m_phone.Key("capture");
+    ASSERT_TRUE(ModeHas(kMessageBox));
+    m_phone.PostCommand(kYes);
+    ASSERT_TRUE(ScreenEventually([](const Picture& screen) { return screen.At(700, 100).IsAbout({32, 112, 200}); }));
+    ASSERT_TRUE(std::filesystem::remove(m_phone.HostPath(kFirstPhoto)));
+    m_phone.Tap(400, 175);
+    ExpectABoxOnTheScreen();
+    EXPECT_THAT(m_phone.Journal("picture bytes"), testing::IsEmpty());
+}
+
 TEST_F(Sharing, TheViewerGetsThePhotoAndAMissingOneIsReported) {
     ASSERT_NO_FATAL_FAILURE(ReviewAPhoto());
     m_phone.PostCommand(kView);

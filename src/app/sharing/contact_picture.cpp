@@ -140,7 +140,8 @@ void CVqCameraApp::RunContactChooser() {
     const std::u16string path = m_strLastCapture;
     const HRESULT result = CamGFunc::ChooseContactAndSetPicture(m_hWnd, path, false);
     WriteRegDword(kContactChooserPath, 0);
-    if (FAILED(result) && result != E_ABORT) {
+    // The picture's own results (a file that did not open, too little memory) are positive system error codes.
+    if (result != S_OK && result != E_ABORT) {
         PostMessage(m_hWnd, WM_CONTACT_CHOOSER_FAIL);
     }
 }
