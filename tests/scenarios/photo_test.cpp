@@ -27,6 +27,9 @@ class Photo : public CameraScenario {};
 TEST_F(Photo, OnANewPhoneGoesFromKeyToFileAndBack) {
     UseTestCard();
     ASSERT_TRUE(Start());
+    // Also headless, the camera tells where it keeps the phone's files.
+    const std::string folderLine = "the phone's files are in " + m_phone.HostPath("\\").parent_path().string();
+    EXPECT_TRUE(test::Eventually([&] { return m_phone.Camera().Errors().find(folderLine) != std::string::npos; }));
     // The focus run of the start, and the check of the storages a second later, take no picture.
     ASSERT_TRUE(m_phone.WaitForJournal("driver property 15"));
     ASSERT_TRUE(ScreenEventually([](const Picture& screen) { return static_cast<bool>(ShowsTestCard(screen)); }));

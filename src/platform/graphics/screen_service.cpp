@@ -1,24 +1,16 @@
 #include "platform/graphics/screen_service.h"
 
-#include <optional>
-
 #include "platform/graphics/internal/desktop_view.h"
 #include "platform/graphics/internal/screenshot_server.h"
-#include "platform/host/headless.h"
 
 namespace platform {
 
 struct ScreenService::Threads {
     ScreenshotServer screenshots;
-    std::optional<DesktopView> desktop;
+    DesktopView desktop;  ///< Headless, it only says where the phone's files are.
 };
 
-ScreenService::ScreenService() : m_threads(std::make_unique<Threads>()) {
-    // Without a display the view has nothing to do but say so.
-    if (!host::IsHeadless() || host::LacksDisplay()) {
-        m_threads->desktop.emplace();
-    }
-}
+ScreenService::ScreenService() : m_threads(std::make_unique<Threads>()) {}
 
 ScreenService::~ScreenService() = default;
 

@@ -39,7 +39,8 @@ TEST(Screenshot, ShowsAnotherProgramsScreenUprightOrWhatCoversIt) {
     EXPECT_THAT(PixelOf({"-i", file}, 10, 10), testing::AllOf(testing::SizeIs(3), testing::Ne(kRed)));
 
     EXPECT_EQ(test::RunProcess({BuiltProgram("phone"), "screenshot", folder.Path() / "no/folder.png"}).status, 1);
-    EXPECT_EQ(viewer.Errors(), "");
+    // Nothing went wrong, so the program said only where the files are.
+    EXPECT_EQ(viewer.Errors(), "test_viewer: the phone's files are in " + platform::FilesFolder().string() + "\n");
 }
 
 TEST(DesktopWindow, WithoutADisplayTheProgramSaysSoAndRuns) {

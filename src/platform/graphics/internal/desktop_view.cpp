@@ -8,6 +8,7 @@
 #include "platform/graphics/internal/compositor.h"
 #include "platform/graphics/internal/screen.h"
 #include "platform/host/desktop_window.h"
+#include "platform/host/headless.h"
 #include "platform/window/desktop.h"
 #include "platform/window/input.h"
 
@@ -68,6 +69,9 @@ void DesktopView::Run() {
         return;
     }
     TellUser("the phone's files are in " + FilesFolder().string());
+    if (host::IsHeadless() && !host::LacksDisplay()) {
+        return;
+    }
     if (const auto window = host::OpenDesktopWindow(kTitle, kViewSize)) {
         Serve(*window);
     } else {
