@@ -89,6 +89,17 @@ TEST_F(Screen, ControlsComeZoomAndGoWithoutLeavingATrace) {
     EXPECT_TRUE(Shows({kShutter, kAlbum.As(kScene), kBottomBar.As(kScene), kThumbAtTop.As(kScene)}));
 }
 
+TEST_F(Screen, TheFocusBracketsReturnToTheCentreWithTheControls) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(ShowsWriting(340, 190, 24, 24)) << "the brackets' upper left corner, in the centre";
+    m_phone.Tap(120, 100);
+    ASSERT_TRUE(ShowsWriting(60, 54, 24, 24)) << "the brackets have followed the finger";
+
+    ASSERT_TRUE(BringsControlsUp());
+    EXPECT_TRUE(ShowsWriting(340, 190, 24, 24)) << "the brackets are back in the centre";
+    EXPECT_TRUE(Shows({{70, 110, kScene}})) << "and gone from the corner";
+}
+
 TEST_F(Screen, ANarrowerPictureHasBlackBesideItAndAThemeItsFrame) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(Shows({{660, 100, kScene}, kShutter}));

@@ -135,7 +135,7 @@ void CVqCameraApp::ToggleControls() {
         MarkControlsShown(OsdShowState::Shown);
         m_FocusSelect.SetActiveRect(kFocusAreaWithControls);
         if (UsesTouchFocus()) {
-            m_FocusSelect.ResetToCentre(false, false);
+            m_FocusSelect.ResetToCentre(false, true);  // The brackets follow the point.
         }
         Invalidate();
         UpdateOsdScreen();
