@@ -37,7 +37,6 @@ struct IGraphBuilder : IUnknown {
     virtual HRESULT AddFilter(IBaseFilter* filter, std::u16string_view name) = 0;
     /// Breaks the filter's connections first. VFW_E_NOT_IN_GRAPH when it was never added.
     virtual HRESULT RemoveFilter(IBaseFilter* filter) = 0;
-    virtual HRESULT FindFilterByName(std::u16string_view name, ComPtr<IBaseFilter>& filter) = 0;
     virtual HRESULT Connect(IPin* output, IPin* input) = 0;
     /// Frees the pin and its peer. S_FALSE when it was free.
     virtual HRESULT Disconnect(IPin* pin) = 0;

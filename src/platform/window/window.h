@@ -82,8 +82,6 @@ LPARAM GetWindowLong(HWND window, WindowLong which);
 LPARAM SetWindowLong(HWND window, WindowLong which, LPARAM value);
 
 bool SetProp(HWND window, std::u16string_view name, DWORD value);
-/// 0 when it was never set.
-DWORD GetProp(HWND window, std::u16string_view name);
 
 bool SetWindowText(HWND window, std::u16string_view title);
 std::u16string GetWindowText(HWND window);

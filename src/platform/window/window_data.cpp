@@ -79,13 +79,6 @@ bool SetProp(HWND window, std::u16string_view name, DWORD value) {
     });
 }
 
-DWORD GetProp(HWND window, std::u16string_view name) {
-    return Ask(window, [&](const WindowRecord& record) {
-        const auto property = std::ranges::find(record.properties, name, &WindowProperty::name);
-        return property != record.properties.end() ? property->value : 0;
-    });
-}
-
 bool SetWindowText(HWND window, std::u16string_view title) {
     return ChangeWindow(window, [&](WindowRecord& record, DesktopState&) { record.title = title; });
 }

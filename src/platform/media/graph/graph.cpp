@@ -13,7 +13,7 @@ FilterGraph::~FilterGraph() {
     }
 }
 
-HRESULT FilterGraph::AddFilter(IBaseFilter* filter, std::u16string_view name) {
+HRESULT FilterGraph::AddFilter(IBaseFilter* filter, std::u16string_view /*name*/) {
     ComPtr<Filter> added(dynamic_cast<Filter*>(filter));
     if (!added) {
         return filter == nullptr ? E_POINTER : E_INVALIDARG;
@@ -23,7 +23,7 @@ HRESULT FilterGraph::AddFilter(IBaseFilter* filter, std::u16string_view name) {
         return graph == m_context ? S_FALSE : E_INVALIDARG;
     }
     added->JoinGraph(m_context);
-    m_members.push_back({std::move(added), std::u16string(name)});
+    m_members.push_back({std::move(added)});
     return S_OK;
 }
 
@@ -39,17 +39,6 @@ HRESULT FilterGraph::RemoveFilter(IBaseFilter* filter) {
         m_members.erase(member);
     }
     removed->LeaveGraph();
-    return S_OK;
-}
-
-HRESULT FilterGraph::FindFilterByName(std::u16string_view name, ComPtr<IBaseFilter>& filter) {
-    filter.Reset();
-    const std::lock_guard lock(m_mutex);
-    const auto member = std::ranges::find(m_members, name, &Member::name);
-    if (member == m_members.end()) {
-        return VFW_E_NOT_FOUND;
-    }
-    filter = member->filter;
     return S_OK;
 }
 

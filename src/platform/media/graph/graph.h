@@ -15,7 +15,6 @@ public:
 
     HRESULT AddFilter(IBaseFilter* filter, std::u16string_view name) override;
     HRESULT RemoveFilter(IBaseFilter* filter) override;
-    HRESULT FindFilterByName(std::u16string_view name, ComPtr<IBaseFilter>& filter) override;
     HRESULT Connect(IPin* output, IPin* input) override;
     HRESULT Disconnect(IPin* pin) override;
 
@@ -37,7 +36,6 @@ public:
 private:
     struct Member {
         ComPtr<Filter> filter;
-        std::u16string name;
     };
 
     enum class Group { Sources, Others };
