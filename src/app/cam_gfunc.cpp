@@ -75,16 +75,22 @@ void FlushInputMessages(HWND window, bool commandsToo, DWORD kinds) {
 }
 
 std::u16string FormatDuration(DWORD milliseconds, DurationStyle style, bool longForm) {
-    const ULONGLONG rounding = style == DurationStyle::Hundredths ? 5 : 0;
-    const ULONGLONG allHundredths = (milliseconds + rounding) / 10;
-    const ULONGLONG allSeconds = allHundredths / 100;
-    const ULONGLONG hours = allSeconds / 3600;
-    const ULONGLONG minutes = allSeconds / 60 % 60;
+    constexpr ULONGLONG kMillisecondsPerHundredth = 10;
+    constexpr ULONGLONG kHundredthsPerSecond = 100;
+    constexpr ULONGLONG kSecondsPerMinute = 60;
+    constexpr ULONGLONG kMinutesPerHour = 60;
 
-    std::u16string text = hours != 0 || longForm ? Format(u"%02d:%02d:%02d", hours, minutes, allSeconds % 60)
-                                                 : Format(u"%02d:%02d", minutes, allSeconds % 60);
+    const ULONGLONG rounding = style == DurationStyle::Hundredths ? kMillisecondsPerHundredth / 2 : 0;
+    const ULONGLONG allHundredths = (milliseconds + rounding) / kMillisecondsPerHundredth;
+    const ULONGLONG allSeconds = allHundredths / kHundredthsPerSecond;
+    const ULONGLONG seconds = allSeconds % kSecondsPerMinute;
+    const ULONGLONG minutes = allSeconds / kSecondsPerMinute % kMinutesPerHour;
+    const ULONGLONG hours = allSeconds / kSecondsPerMinute / kMinutesPerHour;
+
+    std::u16string text = hours != 0 || longForm ? Format(u"%02d:%02d:%02d", hours, minutes, seconds)
+                                                 : Format(u"%02d:%02d", minutes, seconds);
     if (style == DurationStyle::Hundredths && hours == 0) {
-        text += Format(u".%02d", allHundredths % 100);
+        text += Format(u".%02d", allHundredths % kHundredthsPerSecond);
     }
     return text;
 }
