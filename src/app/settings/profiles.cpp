@@ -2,6 +2,7 @@
 
 #include "app/camera_app.h"
 #include "osd/picture_ids.h"
+#include "platform/core/units.h"
 #include "platform/window/message_box.h"
 
 namespace {
@@ -62,7 +63,7 @@ void CVqCameraApp::ApplyMmsLimit(CaptureProfile& profile) {
 }
 
 DWORD CVqCameraApp::AskMmsLimitKB() const {
-    return m_pfnGetVideoSizeLimit != nullptr ? m_pfnGetVideoSizeLimit() / 1024 : 0;
+    return m_pfnGetVideoSizeLimit != nullptr ? m_pfnGetVideoSizeLimit() / kKilobyte : 0;
 }
 
 void CVqCameraApp::SaveCaptureProfiles() {
