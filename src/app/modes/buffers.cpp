@@ -9,6 +9,7 @@
 #include "foundation/error_ids.h"
 #include "foundation/registry_helpers.h"
 #include "platform/core/memory.h"
+#include "platform/graphics/color.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ bool CVqCameraApp::CreateReviewBitmap() {
     const SIZE picture = GetOrientedSize(kOsdSize);
     const SIZE both{picture.cx, 2 * picture.cy};
     AppLog(u"    bmpMV = %d %d", both.cx, both.cy);
-    if (!CamGFunc::CreateDIBBuffer(both, m_ReviewBitmap, 16, true)) {
+    if (!CamGFunc::CreateDIBBuffer(both, m_ReviewBitmap, kRgb565Bits, true)) {
         AppLog(u"    PrepareBitmapBuffer fail %d %d", both.cx, both.cy);
         return false;
     }

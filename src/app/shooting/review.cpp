@@ -11,6 +11,7 @@
 #include "imaging/pixels/rgb_pixels.h"
 #include "imaging/pixels/rotate.h"
 #include "platform/core/clock.h"
+#include "platform/graphics/color.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ std::optional<RawPicture> CVqCameraApp::ProcessDShowReviewFrame(std::span<const 
     if (format != ColorFormat::Rgb565) {
         return ScaleRotateToSaveBuffer({frame, size, format}, size, rotation);
     }
-    if (!RotateImageBlock(frame, m_pSaveBuf, rotation, size, 16, size)) {
+    if (!RotateImageBlock(frame, m_pSaveBuf, rotation, size, kRgb565Bits, size)) {
         return std::nullopt;
     }
     return RawPicture{m_pSaveBuf.first(CamGFunc::GetImageRawBufSize(size, format)), TurnedSize(size, rotation)};

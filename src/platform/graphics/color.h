@@ -29,6 +29,8 @@ constexpr BYTE GetBValue(COLORREF color) {
 inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 inline constexpr COLORREF kWhite = RGB(255, 255, 255);
 
+inline constexpr int kRgb565Bits = 16;
+
 /// Drops the low bits of each channel.
 constexpr WORD ToRgb565(COLORREF color) {
     return static_cast<WORD>((GetRValue(color) >> 3) << 11 | (GetGValue(color) >> 2) << 5 | GetBValue(color) >> 3);
