@@ -98,6 +98,16 @@ TEST(Capacity, CountsSecondsWithinTheLimit) {
     EXPECT_EQ(seconds({}, SIZE_640x480), 359999U) << "a size without a byte rate";
 }
 
+TEST(Capacity, AMessagingLimitHoldsNoWholeSecondOfAviAtVga) {
+    WriteRegDword(u"Software\\Ombrix\\Camera\\Recparam\\Mp4VGA\\BitRate", 2000000);
+    PreferenceValues preferences{.nVideoFormat = VideoFormat::Avi};
+    preferences.Put(pref::kRecordAudio, true);
+    const CaptureProfile limit = LimitedTo(300, false);
+    EXPECT_EQ(EstimateRemainingSeconds(kMegabyte << 10, preferences, limit, SIZE_VIDEO_640x480), 0U);
+    preferences.nVideoFormat = VideoFormat::Mp4;
+    EXPECT_EQ(EstimateRemainingSeconds(kMegabyte << 10, preferences, limit, SIZE_VIDEO_640x480), 1U);
+}
+
 TEST(Capacity, SelectsTheLimitOfItsOwnKind) {
     const RecordLimitList list = ParseRecordLimitList(u"100|200|-1|5|100", LimitedTo(100, true));
     EXPECT_THAT(list.entries, ElementsAre(100, 200, 5, 100));
