@@ -83,6 +83,17 @@ protected:
 
     /// The one attachment in the outbox.
     std::filesystem::path SentFile() { return LastFile(R"(\Outbox)", ".jpg"); }
+
+    void OpenTheContactsForAContactPicture() {
+        ASSERT_TRUE(Start({"/p"}));
+        ASSERT_TRUE(InReadyPreview());
+        m_phone.Key("capture");
+        ASSERT_TRUE(ModeHas(kMessageBox));
+        m_phone.PostCommand(kYes);
+        ASSERT_TRUE(ScreenEventually([](const Picture& screen) {
+            return screen.At(700, 100).IsAbout({32, 112, 200});
+        }));
+    }
 };
 
 TEST_F(Sharing, DeletingAsksFirstAndGivesTheNumberBack) {
@@ -199,12 +210,7 @@ TEST_F(Sharing, IntoACall) {
 }
 
 TEST_F(Sharing, APictureGoesToTheContactThatIsChosen) {
-    ASSERT_TRUE(Start({"/p"}));
-    ASSERT_TRUE(InReadyPreview());
-    m_phone.Key("capture");
-    ASSERT_TRUE(ModeHas(kMessageBox));
-    m_phone.PostCommand(kYes);
-    ASSERT_TRUE(ScreenEventually([](const Picture& screen) { return screen.At(700, 100).IsAbout({32, 112, 200}); }));
+    ASSERT_NO_FATAL_FAILURE(OpenTheContactsForAContactPicture());
     m_phone.Tap(400, 175);
     ExpectInJournal(R"(contact 2 "Ben Okafor" picture bytes )" +
                     std::to_string(file_size(m_phone.HostPath(kFirstPhoto))));
@@ -212,12 +218,7 @@ TEST_F(Sharing, APictureGoesToTheContactThatIsChosen) {
 }
 
 TEST_F(Sharing, AContactThatCannotGetThePictureIsToldOf) {
-    ASSERT_TRUE(Start({"/p"}));
-    ASSERT_TRUE(InReadyPreview());
-    m_phone.Key("capture");
-    ASSERT_TRUE(ModeHas(kMessageBox));
-    m_phone.PostCommand(kYes);
-    ASSERT_TRUE(ScreenEventually([](const Picture& screen) { return screen.At(700, 100).IsAbout({32, 112, 200}); }));
+    ASSERT_NO_FATAL_FAILURE(OpenTheContactsForAContactPicture());
     ASSERT_TRUE(std::filesystem::remove(m_phone.HostPath(kFirstPhoto)));
     m_phone.Tap(400, 175);
     ExpectABoxOnTheScreen();
