@@ -41,7 +41,6 @@ void FillWithFactoryFiles(const fs::path& phone) {
     if (fs::exists(phone / kFilledMarkName) && fs::exists(phone / kFilesName)) {
         return;
     }
-    fs::permissions(phone, fs::perms::owner_all);
     fs::copy(ShareFolder() / "factory" / kFilesName, phone / kFilesName,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::ofstream mark(phone / kFilledMarkName);
@@ -54,6 +53,8 @@ fs::path PreparePhoneFolder() {
     try {
         fs::create_directories(chosen);
         fs::path phone = fs::canonical(chosen);
+        // Every start, as the registry, the pictures and the sockets inside count on it; fails in another's folder.
+        fs::permissions(phone, fs::perms::owner_all);
         FillWithFactoryFiles(phone);
         return phone;
     } catch (const std::exception& error) {

@@ -107,4 +107,16 @@ TEST(PhoneFolder, ProgramsThatStartTogetherFillOneOfAnyLength) {
     EXPECT_EQ(fs::status(phone).permissions(), fs::perms::owner_all);
 }
 
+/// Its registry and its pictures are readable to anyone who may enter the folder.
+TEST(PhoneFolder, IsClosedToOthersAgainAtEveryStart) {
+    const test::TempFolder top;
+    const fs::path phone = top.Path() / "phone";
+    const test::Environment variables{{"CAMERA_DEVICE", phone}};
+    ASSERT_EQ(test::RunProcess(kReadFactoryValue, variables).status, 0);
+    fs::permissions(phone, fs::perms::group_all | fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    ASSERT_EQ(test::RunProcess(kReadFactoryValue, variables).status, 0);
+    EXPECT_EQ(fs::status(phone).permissions(), fs::perms::owner_all);
+}
+
 }  // namespace
