@@ -52,9 +52,11 @@ void ReleaseHeldDC() {
     }
 }
 
-/// Without the lock: looking at the queue runs sent messages, whose handlers may invalidate.
+/// Runs no sent message: a paint comes in the middle of the application's changes, which another program's message
+/// would meet half done.
 void DropPendingPaints(HWND window) {
-    for (MSG message; PeekMessage(message, window, WM_COALESCED_PAINT, WM_COALESCED_PAINT, PM_REMOVE);) {
+    constexpr UINT kPostedOnly = PM_REMOVE | PM_QS_POSTMESSAGE;
+    for (MSG message; PeekMessage(message, window, WM_COALESCED_PAINT, WM_COALESCED_PAINT, kPostedOnly);) {
     }
 }
 

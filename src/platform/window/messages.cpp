@@ -44,9 +44,11 @@ int GetMessage(MSG& message) {
     return -1;
 }
 
-bool PeekMessage(MSG& message, HWND window, UINT first, UINT last, UINT removal) {
-    RunSentMessages();
-    const auto next = CurrentQueue()->Next({window, first, last}, removal == PM_REMOVE);
+bool PeekMessage(MSG& message, HWND window, UINT first, UINT last, UINT flags) {
+    if ((flags & PM_QS_POSTMESSAGE) == 0) {
+        RunSentMessages();
+    }
+    const auto next = CurrentQueue()->Next({window, first, last}, (flags & PM_REMOVE) != 0);
     message = next.value_or(message);
     return next.has_value();
 }

@@ -34,9 +34,11 @@ int GetMessage(MSG& message);
 
 inline constexpr UINT PM_NOREMOVE = 0;
 inline constexpr UINT PM_REMOVE = 1;
+/// Added to either: only the posted messages, timers and paints count, and no sent message runs meanwhile.
+inline constexpr UINT PM_QS_POSTMESSAGE = 0x980000;
 
 /// As GetMessage, without waiting, among the messages of one window (null: all) from first to last (0 to 0: all).
-bool PeekMessage(MSG& message, HWND window, UINT first, UINT last, UINT removal);
+bool PeekMessage(MSG& message, HWND window, UINT first, UINT last, UINT flags);
 
 LRESULT DispatchMessage(const MSG& message);
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/window/messages.h"
 #include "support/test_window.h"
 
@@ -35,10 +37,12 @@ protected:
             }
             EXPECT_TRUE(COmbrixPaint::EndPaint(window, paint));
         }
+        m_deviceChanges += message == WM_DEVICECHANGE ? 1 : 0;
         return DefWindowProc(window, message, wParam, lParam);
     }
 
     std::vector<RECT> m_painted;
+    int m_deviceChanges = 0;
     std::optional<RECT> m_invalidateWhilePainting;
     UniqueWindow m_window = test::ShowFullScreenWindow(std::bind_front(&PaintCoalescer::Procedure, this));
 };
@@ -50,6 +54,17 @@ TEST_F(PaintCoalescer, ManyInvalidationsCostOnePaintClippedToTheWindow) {
     EXPECT_THAT(Paints(), ElementsAre(RECT{10, 10, 480, 130}));
     Invalidate(std::nullopt);
     EXPECT_THAT(Paints(), ElementsAre(RECT{0, 0, 480, 800}));
+}
+
+/// A paint comes in the middle of the application's changes, which such a message would meet half done.
+TEST_F(PaintCoalescer, APaintRunsNoMessageThatAnotherThreadHasSent) {
+    std::jthread([] { platform::BroadcastDeviceChange(DBT_DEVICEARRIVAL, u"DSK1:"); }).join();
+    Invalidate(RECT{1, 2, 3, 4});
+    COmbrixPaint::UpdateWindow(m_window.Get());
+    EXPECT_EQ(m_painted.size(), 1u);
+    EXPECT_EQ(m_deviceChanges, 0);
+    Paints();
+    EXPECT_EQ(m_deviceChanges, 1);
 }
 
 TEST_F(PaintCoalescer, UpdateWindowPaintsAtOnceButOnlyWhatIsDirty) {
