@@ -46,9 +46,13 @@ void LiveStream::Run(const std::stop_token& stop) {
             UpdateReviewFrame(sample);
             m_driver.capturePin.Deliver(sample);
         }
-        // A frame whose time is over is left out, as a sensor would.
+        // A frame whose time is over is left out, as a sensor would, and the journal says so.
         const REFERENCE_TIME now = m_graph->Position();
-        due = std::max(due + kSensorFramePeriod, now - now % kSensorFramePeriod);
+        const REFERENCE_TIME next = due + kSensorFramePeriod;
+        due = std::max(next, now - now % kSensorFramePeriod);
+        if (due > next) {
+            Journal(u"driver dropped %d frames", static_cast<int>((due - next) / kSensorFramePeriod));
+        }
         never.wait_for(lock, stop, ReferenceDuration(due - now), [] { return false; });
     }
 }
