@@ -6,7 +6,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <ranges>
 #include <tuple>
 #include <vector>
 
@@ -19,11 +21,24 @@ concept Sequence = requires(Value sequence) {
     sequence.resize(0);
 };
 
+/// Its elements lie side by side as they are packed, so they are copied in one go: a screenshot is a million bytes.
+template <typename Value>
+concept FlatSequence = Sequence<Value> && std::ranges::contiguous_range<Value> &&
+    std::is_trivially_copyable_v<std::ranges::range_value_t<Value>>;
+
 template <typename Value>
 void PackInto(std::vector<BYTE>& bytes, const Value& value) {
     if constexpr (std::is_trivially_copyable_v<Value>) {
         bytes.resize(bytes.size() + sizeof value);
         std::ranges::copy(BytesOf(value), bytes.end() - sizeof value);
+    } else if constexpr (FlatSequence<Value>) {
+        PackInto(bytes, value.size());
+        const std::size_t start = bytes.size();
+        const std::size_t length = value.size() * sizeof(std::ranges::range_value_t<Value>);
+        bytes.resize(start + length);
+        if (length != 0) {
+            std::memcpy(bytes.data() + start, std::ranges::data(value), length);
+        }
     } else if constexpr (Sequence<Value>) {
         PackInto(bytes, value.size());
         for (const auto& element : value) {
@@ -43,6 +58,19 @@ bool UnpackFrom(std::span<const BYTE>& bytes, Value& value) {
         }
         std::ranges::copy(bytes.first(sizeof value), WritableBytesOf(value).begin());
         bytes = bytes.subspan(sizeof value);
+        return true;
+    } else if constexpr (FlatSequence<Value>) {
+        using Element = std::ranges::range_value_t<Value>;
+        std::size_t count = 0;
+        if (!UnpackFrom(bytes, count) || count > bytes.size() / sizeof(Element)) {
+            return false;
+        }
+        value.resize(count);
+        const std::size_t length = count * sizeof(Element);
+        if (length != 0) {
+            std::memcpy(std::ranges::data(value), bytes.data(), length);
+        }
+        bytes = bytes.subspan(length);
         return true;
     } else if constexpr (Sequence<Value>) {
         std::size_t count = 0;
