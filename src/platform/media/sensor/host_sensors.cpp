@@ -24,12 +24,18 @@ constexpr LONG EvenBelow(LONG value) {
     return value - value % 2;
 }
 
+/// Whether a view renders each frame anew, or keeps what it rendered for the next frame of the same size.
+enum class Renderings { Fresh, Kept };
+
 /// A view that is a Yuv420Planar frame.
 class FrameView final : public View {
 public:
-    explicit FrameView(OwnedFrame frame) : m_frame(std::move(frame)) {}
+    FrameView(OwnedFrame frame, Renderings renderings) : m_frame(std::move(frame)), m_renderings(renderings) {}
 
     void Render(const Frame& target, float zoom) const override {
+        if (m_renderings == Renderings::Kept && CopyKept(target, zoom)) {
+            return;
+        }
         const ConstFrame source = m_frame.View();
         const double scale = std::min(static_cast<double>(source.size.cx) / target.size.cx,
                                       static_cast<double>(source.size.cy) / target.size.cy) /
@@ -39,21 +45,61 @@ public:
         };
         const SIZE seen{side(target.size.cx), side(target.size.cy)};
         const POINT corner{EvenBelow((source.size.cx - seen.cx) / 2), EvenBelow((source.size.cy - seen.cy) / 2)};
-        ConvertFrame(source, RECT::At(corner, seen), target);
+        if (ConvertFrame(source, RECT::At(corner, seen), target) && m_renderings == Renderings::Kept) {
+            Keep(target, zoom);
+        }
     }
 
 private:
+    /// A still picture is rendered at the preview's size for every look at the screen, and at the picture's size for
+    /// every shot; two renderings spare both the scaling.
+    static constexpr std::size_t kKeptRenderings = 2;
+
+    struct Rendering {
+        OwnedFrame frame;
+        float zoom = 0;
+    };
+
+    bool CopyKept(const Frame& target, float zoom) const {
+        const std::lock_guard lock(m_keptMutex);
+        const auto kept = std::ranges::find_if(m_kept, [&](const Rendering& rendering) {
+            return rendering.frame && rendering.zoom == zoom && rendering.frame.View().size == target.size;
+        });
+        if (kept == m_kept.end()) {
+            return false;
+        }
+        const ConstFrame frame = kept->frame.View();
+        for (std::size_t i = 0; i < frame.planes.size(); ++i) {
+            CopyPlane(frame.planes[i], target.planes[i]);
+        }
+        std::rotate(m_kept.begin(), kept, kept + 1);  // the most recent first
+        return true;
+    }
+
+    void Keep(const Frame& rendered, float zoom) const {
+        OwnedFrame copy(rendered.size, ColorFormat::Yuv420Planar);
+        if (!copy || !ConvertFrame(rendered, copy.View())) {
+            return;
+        }
+        const std::lock_guard lock(m_keptMutex);
+        std::rotate(m_kept.rbegin(), m_kept.rbegin() + 1, m_kept.rend());
+        m_kept.front() = {std::move(copy), zoom};
+    }
+
     const OwnedFrame m_frame;
+    const Renderings m_renderings;
+    mutable std::mutex m_keptMutex;
+    mutable std::array<Rendering, kKeptRenderings> m_kept;  ///< The most recent first.
 };
 
 /// Null for an empty or tiny frame. An odd last row or column is left out.
-std::shared_ptr<const View> ViewOf(const ConstFrame& source) {
+std::shared_ptr<const View> ViewOf(const ConstFrame& source, Renderings renderings) {
     const SIZE size{EvenBelow(source.size.cx), EvenBelow(source.size.cy)};
     OwnedFrame frame(size, ColorFormat::Yuv420Planar);
     if (!frame || !ConvertFrame(source, RECT::At({}, size), frame.View())) {
         return nullptr;
     }
-    return std::make_shared<FrameView>(std::move(frame));
+    return std::make_shared<FrameView>(std::move(frame), renderings);
 }
 
 OwnedFrame DecodePng(std::span<const BYTE> file) {
@@ -81,7 +127,7 @@ std::shared_ptr<const View> ReadPicture(const std::string& path, std::uintmax_t 
     }
     const bool isPng = png_sig_cmp(bytes.data(), 0, bytes.size()) == 0;
     const OwnedFrame picture = isPng ? DecodePng(bytes) : DecodeJpeg(bytes);
-    return ViewOf(picture.View());
+    return ViewOf(picture.View(), Renderings::Kept);
 }
 
 class PictureSensor final : public Sensor {
@@ -113,7 +159,7 @@ private:
 };
 
 std::shared_ptr<const View> ViewOf(const host::VideoFrame& frame) {
-    return ViewOf(ConstFrame::Over(frame.yuv420, frame.size, ColorFormat::Yuv420Planar));
+    return ViewOf(ConstFrame::Over(frame.yuv420, frame.size, ColorFormat::Yuv420Planar), Renderings::Fresh);
 }
 
 class VideoSensor final : public Sensor {
