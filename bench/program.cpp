@@ -39,6 +39,8 @@ constexpr unsigned kControlsHidden = 1;
 constexpr unsigned kFiveMegapixelCode = 2048;
 constexpr unsigned kShortestModeNameMs = 1000;
 constexpr milliseconds kSettleTime{500};
+/// Longer than the shutter sound, so that the next one does not wait for it.
+constexpr milliseconds kSoundTime{500};
 constexpr auto kPollPeriod = std::chrono::microseconds(500);
 
 constexpr int kPercent = 100;
@@ -54,8 +56,9 @@ milliseconds Stretch(milliseconds full) {
     return Quick() ? kQuick : full;
 }
 
-/// Switches off what the settings time: the animations and the focus sound. The photos are five megapixels, not
-/// wide.
+/// Switches off what the settings time: the animations and the focus sound. The mode's name shows for its shortest
+/// time. The photos are five megapixels, and not wide. The shutter sound stays on: switched off, it would make the
+/// focus lock pause in silence instead; it plays beside the shot, and the shots are far enough apart for it to end.
 void MakePhoneQuiet() {
     const struct {
         const char* path;
@@ -217,6 +220,7 @@ void OursCapture(benchmark::State& state, int stored) {
             state.SkipWithError("no picture, or no way back to the preview");
             break;
         }
+        std::this_thread::sleep_for(kSoundTime);
     }
     std::filesystem::remove_all(HostPath(kPictureFolder));
 }

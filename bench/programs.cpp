@@ -73,8 +73,7 @@ Process::Process(const Command& command, const std::map<std::string, std::string
     } else {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     }
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, getenv("BENCH_LOG") ? getenv("BENCH_LOG") : "/dev/null",
-                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     Command arguments = command;
     std::vector<std::string> environment = EnvironmentWith(variables);
     const int failed = posix_spawnp(&m_id, arguments[0].c_str(), &actions, nullptr, Pointers(arguments).data(),
