@@ -75,12 +75,17 @@ void CVqCameraApp::StopPowerThread() {
         const TickLogScope scope(u"(%d) : WaitForSingleObject m_htPowerHandling +++",
                                  u"(%d) : WaitForSingleObject m_htPowerHandling ---");
         constexpr int kTries = 2;
-        for (int attempt = 0; attempt < kTries; ++attempt) {
+        bool ended = false;
+        for (int attempt = 0; attempt < kTries && !ended; ++attempt) {
             SetEvent(m_hExitPowerHandlingEvent);
-            if (WaitForSingleObject(m_htPowerHandling, kPowerStopTimeoutMs) != WAIT_TIMEOUT) {
-                break;
+            ended = WaitForSingleObject(m_htPowerHandling, kPowerStopTimeoutMs) != WAIT_TIMEOUT;
+            if (!ended) {
+                AppLog(u"(%d):WAIT_TIMEOUT WaitForSingleObject m_htPowerHandling", GetTickCount());
             }
-            AppLog(u"(%d):WAIT_TIMEOUT WaitForSingleObject m_htPowerHandling", GetTickCount());
+        }
+        // It works on this object, which does not outlive the program: its waits must fail before the handles go.
+        if (!ended) {
+            TerminateThread(m_htPowerHandling, 0);
         }
     }
     m_htPowerHandling.Reset();
