@@ -1,8 +1,12 @@
 #include "platform/core/thread.h"
 
+#include <map>
+#include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
+#include "platform/core/immortal.h"
 #include "platform/core/sync.h"
 #include "platform/core/task.h"
 
@@ -24,6 +28,43 @@ struct Identity {
 
 thread_local Identity* t_identity = nullptr;
 
+/// The host's threads under CreateThread, each joined soon after it has ended: the next start or the end of the program
+/// joins it. A process that exits while one of them is still on its way out lets the sanitizers' leak check, which
+/// stops and reads all threads, meet one that is half gone.
+class HostThreads {
+public:
+    /// Throws std::system_error.
+    void Start(std::function<void()> run) {
+        JoinEnded();
+        const std::lock_guard lock(m_mutex);
+        std::thread thread(std::move(run));
+        const std::thread::id id = thread.get_id();
+        m_running.emplace(id, std::move(thread));
+    }
+
+    /// By the thread itself, before it tells of its end.
+    void MarkEnded() {
+        const std::lock_guard lock(m_mutex);
+        m_ended.push_back(std::move(m_running.extract(std::this_thread::get_id()).mapped()));
+    }
+
+    void JoinEnded() {
+        std::vector<std::thread> ended;
+        {
+            const std::lock_guard lock(m_mutex);
+            ended.swap(m_ended);
+        }
+        for (std::thread& thread : ended) {
+            thread.join();
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<std::thread::id, std::thread> m_running;
+    std::vector<std::thread> m_ended;
+};
+
 Identity& CurrentIdentity() {
     thread_local Identity foreignThread;
     return t_identity != nullptr ? *t_identity : foreignThread;
@@ -40,7 +81,7 @@ public:
             return true;
         }
         try {
-            std::thread([self = shared_from_this()] { self->Run(); }).detach();
+            Immortal<HostThreads>().Start([self = shared_from_this()] { self->Run(); });
             return true;
         } catch (const std::system_error&) {
             m_started = false;
@@ -64,6 +105,7 @@ private:
         m_body = nullptr;
         SetWaitAborter(nullptr);
         t_identity = nullptr;
+        Immortal<HostThreads>().MarkEnded();
         End(m_endRequested.IsSet() ? m_requestedExitCode.load() : result);
     }
 
@@ -81,6 +123,11 @@ std::shared_ptr<Identity> IdentityOf(HANDLE thread) {
 }
 
 }  // namespace
+
+void JoinEndedThreads() {
+    Immortal<HostThreads>().JoinEnded();
+}
+
 }  // namespace platform
 
 using namespace platform;

@@ -48,3 +48,10 @@ bool CeSetThreadPriority(HANDLE thread, int priority);
 int CeGetThreadPriority(HANDLE thread);
 
 void Sleep(DWORD milliseconds);
+
+namespace platform {
+
+/// Waits until the host has quite done with each CreateThread thread that has ended. For the end of a program.
+void JoinEndedThreads();
+
+}  // namespace platform

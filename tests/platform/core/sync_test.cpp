@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -137,6 +138,23 @@ TEST(ThreadTest, ATerminatedThreadLeavesItsWaitsAndItsLock) {
     const CriticalSectionLock lock(section);
     EXPECT_EQ(waitResult, WAIT_FAILED);
     EXPECT_EQ(GetExitCodeThread(thread), 7U);
+}
+
+/// So that a program that ends meets no thread on its way out.
+TEST(ThreadTest, ThreadsThatHaveEndedAreQuiteGoneOnceJoined) {
+    constexpr int kThreads = 20;
+    const auto hostThreads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    const auto startAndAwait = [](int count) {
+        for (int started = 0; started < count; ++started) {
+            const UniqueHandle thread = CreateThread([] { return 0; });
+            ASSERT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+        }
+        platform::JoinEndedThreads();
+    };
+    startAndAwait(1);  // and the helpers that the first one starts
+    const auto before = hostThreads();
+    startAndAwait(kThreads);
+    EXPECT_EQ(hostThreads(), before);
 }
 
 }  // namespace
