@@ -15,6 +15,14 @@ protected:
     void ExpectPlayableClip(const std::string& folder = kClipFolder) {
         EXPECT_EQ(ProbeClip(LastFile(folder, ".mp4")).size, "640x480");
     }
+
+    [[nodiscard]] testing::AssertionResult StartRecordingOnTheCard() {
+        m_phone.Set("card", "in");
+        m_phone.SetRegistry(R"(General\Storage)", 1);
+        m_phone.SetRegistry(R"(General\EnableStorageCardPlugInMsg)", 0);
+        const testing::AssertionResult started = Start({"/v"});
+        return started ? StartRecording(kCardFolder) : started;
+    }
 };
 
 TEST_F(Recording, RunsFromKeyToKeyAndIsReviewed) {
@@ -79,11 +87,7 @@ TEST_F(Recording, KeepsItsClipWhenTheBatteryRunsLow) {
 }
 
 TEST_F(Recording, GoesOnInMainMemoryAfterTheCardIsPulled) {
-    m_phone.Set("card", "in");
-    m_phone.SetRegistry(R"(General\Storage)", 1);
-    m_phone.SetRegistry(R"(General\EnableStorageCardPlugInMsg)", 0);
-    ASSERT_TRUE(Start({"/v"}));
-    ASSERT_TRUE(StartRecording(kCardFolder));
+    ASSERT_TRUE(StartRecordingOnTheCard());
     m_phone.Set("card", "out");
     ASSERT_TRUE(m_phone.State().WaitUntil("SaveLocation", 0));
     if ((m_phone.State().Latest("CurrentMode").value_or(0) & kMessageBox) != 0) {
@@ -96,11 +100,7 @@ TEST_F(Recording, GoesOnInMainMemoryAfterTheCardIsPulled) {
 }
 
 TEST_F(Recording, EndsWithANoticeWhenTheCardIsProtectedAndThePreviewComesBack) {
-    m_phone.Set("card", "in");
-    m_phone.SetRegistry(R"(General\Storage)", 1);
-    m_phone.SetRegistry(R"(General\EnableStorageCardPlugInMsg)", 0);
-    ASSERT_TRUE(Start({"/v"}));
-    ASSERT_TRUE(StartRecording(kCardFolder));
+    ASSERT_TRUE(StartRecordingOnTheCard());
     m_phone.Set("card", "protected");
     ASSERT_TRUE(InMode(kIdle | kMessageBox));
     m_phone.Key("capture");
