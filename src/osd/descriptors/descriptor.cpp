@@ -7,11 +7,6 @@ OsdControlDesc* OsdDescriptorSet::Find(UINT id) {
     return found != controls.end() ? &*found : nullptr;
 }
 
-OsdIconDesc* OsdDescriptorSet::FindIcon(UINT id) {
-    const OsdControlDesc* control = Find(id);
-    return control != nullptr && control->type == OsdControlType::Icon ? &icons.at(control->index) : nullptr;
-}
-
 OsdTextDesc* OsdDescriptorSet::FindText(UINT id) {
     const OsdControlDesc* control = Find(id);
     return control != nullptr && control->type == OsdControlType::Text ? &texts.at(control->index) : nullptr;

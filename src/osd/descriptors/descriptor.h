@@ -124,6 +124,5 @@ struct OsdDescriptorSet {
 
     /// Each is null when the set has no such control of that type.
     OsdControlDesc* Find(UINT id);
-    OsdIconDesc* FindIcon(UINT id);
     OsdTextDesc* FindText(UINT id);
 };
