@@ -4,6 +4,7 @@
 
 #include "imaging/display/paint_coalescer.h"
 #include "osd/osd_manager.h"
+#include "platform/window/message_box.h"
 #include "platform/window/message_ids.h"
 #include "platform/window/messages.h"
 
@@ -143,6 +144,13 @@ void COsdControl::Notify(UINT code) const {
     if (Owner()) {
         SendMessage(Owner(), WM_COMMAND, MAKELONG(static_cast<int>(m_id), static_cast<int>(code)), Owner().Value());
     }
+}
+
+bool COsdControl::RefusesClick() const {
+    if (m_bDisabled && !IsHidden()) {
+        MessageBeep(MB_SIMPLEBEEP);
+    }
+    return IsHidden() || m_bDisabled;
 }
 
 void COsdControl::SetPosition(OsdCoordinates coordinates, POINT position) {

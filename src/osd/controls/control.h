@@ -79,6 +79,8 @@ protected:
     void Redraw(const RECT& area, Paint when) const;
     /// Sends the id as WM_COMMAND. The handler may change this control.
     void Notify(UINT code) const;
+    /// A hidden control ignores a click, and a disabled one beeps.
+    bool RefusesClick() const;
     /// The operations of the controls that can be disabled, and of those that can change their size.
     std::optional<int> EnableCommand(OsdCommand op, LPARAM a);
     std::optional<int> SizeCommand(OsdCommand op, LPARAM a, LPARAM b);

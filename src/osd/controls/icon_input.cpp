@@ -104,11 +104,7 @@ void COsdIcon::ShowPressed(int stateChange) {
 }
 
 int COsdIcon::Click() {
-    if (IsHidden()) {
-        return 0;
-    }
-    if (m_bDisabled) {
-        MessageBeep(MB_SIMPLEBEEP);
+    if (RefusesClick()) {
         return 0;
     }
     if (HasStyle(OSDS_ICON_CYCLE)) {

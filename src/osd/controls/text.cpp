@@ -6,7 +6,6 @@
 #include "foundation/command_ids.h"
 #include "osd/osd_manager.h"
 #include "osd/resource_manager.h"
-#include "platform/window/message_box.h"
 #include "platform/window/messages.h"
 
 namespace {
@@ -139,11 +138,7 @@ bool COsdText::OnMouseUp(POINT point) {
 }
 
 int COsdText::Click() {
-    if (IsHidden()) {
-        return 0;
-    }
-    if (m_bDisabled) {
-        MessageBeep(MB_SIMPLEBEEP);
+    if (RefusesClick()) {
         return 0;
     }
     if (!HasStyle(OSDS_CLICKABLE)) {
