@@ -31,7 +31,8 @@ endfunction()
 # ombrix_tests(NAME [USES library...] [EXCLUDE regex])
 #
 # Makes a test program of all sources in and below the current folder. Each test runs as a process of its own,
-# on a new phone, and has the program's name as its label, for `ctest -L`.
+# on a new phone, and has the program's name as its label, for `ctest -L`. The tests are listed when the program is
+# built: listed at the start of ctest, two runs of ctest at once would write the same list.
 function(ombrix_tests name)
   cmake_parse_arguments(arg "" "EXCLUDE" "USES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
@@ -41,6 +42,6 @@ function(ombrix_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_main ${arg_USES})
   add_dependencies(${name} resources)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 240
+  gtest_discover_tests(${name} DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 240
                        LABELS ${name})
 endfunction()
