@@ -1,5 +1,6 @@
 #include "platform/core/thread.h"
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -28,11 +29,15 @@ struct Identity {
 
 thread_local Identity* t_identity = nullptr;
 
-/// The host's threads under CreateThread, each joined soon after it has ended: the next start or the end of the program
-/// joins it. A process that exits while one of them is still on its way out lets the sanitizers' leak check, which
-/// stops and reads all threads, meet one that is half gone.
+/// The host's threads under CreateThread, each joined soon after it has ended: the next start or the exit of the
+/// process joins it. A process that exits while one of them is still on its way out lets the sanitizers' leak check,
+/// which stops and reads all threads, meet one that is half gone.
 class HostThreads {
 public:
+    HostThreads() {
+        std::atexit([] { JoinEndedThreads(); });
+    }
+
     /// Throws std::system_error.
     void Start(std::function<void()> run) {
         JoinEnded();
@@ -45,7 +50,21 @@ public:
     /// By the thread itself, before it tells of its end.
     void MarkEnded() {
         const std::lock_guard lock(m_mutex);
-        m_ended.push_back(std::move(m_running.extract(std::this_thread::get_id()).mapped()));
+        std::thread self = std::move(m_running.extract(std::this_thread::get_id()).mapped());
+        if (m_programEnded) {
+            self.detach();
+        } else {
+            m_ended.push_back(std::move(self));
+        }
+    }
+
+    /// From now on a thread that ends leaves itself to the host, as nobody would join it.
+    void JoinEndedForGood() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_programEnded = true;
+        }
+        JoinEnded();
     }
 
     void JoinEnded() {
@@ -63,6 +82,7 @@ private:
     std::mutex m_mutex;
     std::map<std::thread::id, std::thread> m_running;
     std::vector<std::thread> m_ended;
+    bool m_programEnded = false;
 };
 
 Identity& CurrentIdentity() {
@@ -125,7 +145,7 @@ std::shared_ptr<Identity> IdentityOf(HANDLE thread) {
 }  // namespace
 
 void JoinEndedThreads() {
-    Immortal<HostThreads>().JoinEnded();
+    Immortal<HostThreads>().JoinEndedForGood();
 }
 
 }  // namespace platform

@@ -51,7 +51,8 @@ void Sleep(DWORD milliseconds);
 
 namespace platform {
 
-/// Waits until the host has quite done with each CreateThread thread that has ended. For the end of a program.
+/// Waits until the host has quite done with each CreateThread thread that has ended; one that ends later is left to
+/// the host. The exit of the process calls it, before the sanitizers look at the threads.
 void JoinEndedThreads();
 
 }  // namespace platform

@@ -10,7 +10,6 @@
 #include "platform/core/file_system.h"
 #include "platform/core/immortal.h"
 #include "platform/core/kernel_object.h"
-#include "platform/core/thread.h"
 #include "platform/core/waiting.h"
 #include "platform/window/desktop.h"
 #include "platform/window/internal/close_request.h"
@@ -113,9 +112,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<int(const 
     Immortal<SignalRelay>().Start();
     const ProgramStart start = ParseProgramStart(argc, argv);
     const UniqueHandle announcement = AnnounceProcess(start.path.empty() ? kMainProgram : FileNameOf(start.path));
-    const int result = winMain(start);
-    JoinEndedThreads();
-    return result;
+    return winMain(start);
 }
 
 }  // namespace platform

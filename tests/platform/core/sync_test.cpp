@@ -144,17 +144,17 @@ TEST(ThreadTest, ATerminatedThreadLeavesItsWaitsAndItsLock) {
 TEST(ThreadTest, ThreadsThatHaveEndedAreQuiteGoneOnceJoined) {
     constexpr int kThreads = 20;
     const auto hostThreads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
-    const auto startAndAwait = [](int count) {
-        for (int started = 0; started < count; ++started) {
-            const UniqueHandle thread = CreateThread([] { return 0; });
-            ASSERT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
-        }
-        platform::JoinEndedThreads();
-    };
-    startAndAwait(1);  // and the helpers that the first one starts
-    const auto before = hostThreads();
-    startAndAwait(kThreads);
-    EXPECT_EQ(hostThreads(), before);
+    const UniqueHandle mayEnd = CreateEvent(EventReset::Manual);
+    const UniqueHandle first = CreateThread([&] { return WaitForSingleObject(mayEnd, INFINITE); });
+    const auto withFirst = hostThreads();  // and the helpers that it may have started
+    for (int started = 0; started < kThreads; ++started) {
+        const UniqueHandle thread = CreateThread([] { return 0; });
+        ASSERT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+    }
+    SetEvent(mayEnd);
+    ASSERT_EQ(WaitForSingleObject(first, INFINITE), WAIT_OBJECT_0);
+    platform::JoinEndedThreads();
+    EXPECT_EQ(hostThreads(), withFirst - 1);
 }
 
 }  // namespace
