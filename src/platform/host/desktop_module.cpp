@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <mutex>
 #include <string>
+#include <string_view>
 
 #include "platform/core/debug_output.h"
 #include "platform/core/phone_folder.h"
@@ -29,6 +31,19 @@ const DesktopModule* Module() {
     return module;
 }
 
+constexpr std::string_view kNoLoudspeaker = "no loudspeaker opens, so the phone is silent";
+constexpr std::string_view kNoMicrophone = "no microphone opens, so clips have a silent sound track";
+
+/// Says once for each kind of device that it did not open, since the phone goes on without it.
+template <typename Device>
+std::unique_ptr<Device> TellIfMissing(std::unique_ptr<Device> device, std::string_view consequence) {
+    static std::once_flag told;
+    if (!device) {
+        std::call_once(told, [consequence] { TellUser(consequence); });
+    }
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopWindow> OpenDesktopWindow(const char* title, SIZE pictureSize) {
@@ -38,12 +53,12 @@ std::unique_ptr<DesktopWindow> OpenDesktopWindow(const char* title, SIZE picture
 
 std::unique_ptr<Loudspeaker> OpenLoudspeaker(const PcmFormat& format) {
     const DesktopModule* module = Module();
-    return module != nullptr ? module->openLoudspeaker(format) : nullptr;
+    return module != nullptr ? TellIfMissing(module->openLoudspeaker(format), kNoLoudspeaker) : nullptr;
 }
 
 std::unique_ptr<Microphone> OpenMicrophone(const PcmFormat& format) {
     const DesktopModule* module = Module();
-    return module != nullptr ? module->openMicrophone(format) : nullptr;
+    return module != nullptr ? TellIfMissing(module->openMicrophone(format), kNoMicrophone) : nullptr;
 }
 
 }  // namespace platform::host

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "support/eventually.h"
@@ -22,6 +23,23 @@ constexpr PcmFormat kFormat{.sampleRate = 8000, .channels = 1, .bitsPerSample = 
 TEST(HostAudio, AHeadlessPhoneHasNone) {
     EXPECT_EQ(OpenLoudspeaker(kFormat), nullptr);
     EXPECT_EQ(OpenMicrophone(kFormat), nullptr);
+}
+
+/// Without a sound card each try fills standard error with the sound library's complaints, so there is one try.
+TEST(HostAudio, ADeviceThatDoesNotOpenIsToldOfOnceAndNotTriedAgain) {
+    for (const auto& [name, value] :
+         {std::pair{"CAMERA_HEADLESS", "0"}, {"DISPLAY", ":unused"}, {"SDL_AUDIODRIVER", "no-such-driver"}}) {
+        setenv(name, value, 1);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(OpenLoudspeaker(kFormat), nullptr);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(OpenLoudspeaker(kFormat), nullptr);
+    const std::string told = testing::internal::GetCapturedStderr();
+
+    constexpr std::string_view kSilent = "no loudspeaker opens, so the phone is silent";
+    EXPECT_THAT(told, testing::HasSubstr(kSilent));
+    EXPECT_EQ(told.find(kSilent), told.rfind(kSilent));
 }
 
 /// SDL's "disk" driver plays into a file and records from one.
