@@ -25,15 +25,21 @@ TEST(HostAudio, AHeadlessPhoneHasNone) {
     EXPECT_EQ(OpenMicrophone(kFormat), nullptr);
 }
 
-/// Without a sound card each try fills standard error with the sound library's complaints, so there is one try.
+/// Without a sound card each try fills standard error with the sound library's complaints, so there is one try. SDL's
+/// "disk" driver cannot open a device in a folder that is missing, as its ALSA driver cannot without a card.
 TEST(HostAudio, ADeviceThatDoesNotOpenIsToldOfOnceAndNotTriedAgain) {
-    for (const auto& [name, value] :
-         {std::pair{"CAMERA_HEADLESS", "0"}, {"DISPLAY", ":unused"}, {"SDL_AUDIODRIVER", "no-such-driver"}}) {
+    const test::TempFolder folder;
+    const std::string missing = folder.Path() / "missing" / "air.raw";
+    const std::string present = folder.Path() / "air.raw";
+    for (const auto& [name, value] : {std::pair{"CAMERA_HEADLESS", "0"},
+                                      {"DISPLAY", ":unused"},
+                                      {"SDL_AUDIODRIVER", "disk"},
+                                      {"SDL_DISKAUDIOFILE", missing.c_str()}}) {
         setenv(name, value, 1);
     }
     testing::internal::CaptureStderr();
     EXPECT_EQ(OpenLoudspeaker(kFormat), nullptr);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_DISKAUDIOFILE", present.c_str(), 1);
     EXPECT_EQ(OpenLoudspeaker(kFormat), nullptr);
     const std::string told = testing::internal::GetCapturedStderr();
 

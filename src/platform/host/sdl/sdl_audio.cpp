@@ -1,12 +1,22 @@
 #include "platform/host/sdl/sdl_module.h"
 
+#include <array>
+
 namespace platform::host::sdl {
 namespace {
 
 enum class Direction { Playback = 0, Capture = 1 };
+constexpr std::size_t kDirectionCount = 2;
 
 /// Short, so that a click is heard when it happens.
 constexpr Uint16 kFramesPerPeriod = 512;
+
+/// A direction whose device did not open is not tried again: without a sound card every try costs time and a page of
+/// the sound library's complaints on standard error. Guarded by the setup lock.
+bool& Unavailable(Direction direction) {
+    static std::array<bool, kDirectionCount> unavailable{};
+    return unavailable.at(static_cast<std::size_t>(direction));
+}
 
 /// Owns a running device. SDL converts between `format` and what the hardware has.
 class AudioDevice {
@@ -18,10 +28,12 @@ public:
             .channels = static_cast<Uint8>(format.channels),
             .samples = kFramesPerPeriod};
         const auto lock = LockSetup();
-        if (StartSubsystem(SDL_INIT_AUDIO)) {
+        bool& unavailable = Unavailable(direction);
+        if (!unavailable && StartSubsystem(SDL_INIT_AUDIO)) {
             m_id = SDL_OpenAudioDevice(nullptr, static_cast<int>(direction), &wanted, nullptr, 0);
             SDL_PauseAudioDevice(m_id, 0);
         }
+        unavailable = m_id == 0;
     }
 
     ~AudioDevice() {

@@ -12,7 +12,7 @@ namespace platform::host::sdl {
 /// Held while subsystems and devices are opened or closed, which SDL allows only one thread at a time to do.
 [[nodiscard]] std::unique_lock<std::mutex> LockSetup();
 
-/// Starts a subsystem, for the rest of the process, unless it runs. One that failed stays off. Needs the lock above.
+/// Starts a subsystem, for the rest of the process, unless it runs. Needs the lock above.
 bool StartSubsystem(Uint32 subsystem);
 
 std::unique_ptr<DesktopWindow> OpenWindow(const char* title, SIZE pictureSize);
