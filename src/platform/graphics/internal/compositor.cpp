@@ -57,7 +57,8 @@ COLORREF ViewImage::At(POINT inView) const {
 }
 
 ViewImage ComposeView() {
-    Compositor compositor;
+    // Each thread keeps its own, such as the screenshot server's, which composes for every screenshot.
+    thread_local Compositor compositor;
     const std::span<const Argb> view = compositor.Compose();
     return {{view.begin(), view.end()}};
 }

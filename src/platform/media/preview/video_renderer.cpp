@@ -34,7 +34,10 @@ LRESULT VideoWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 void PaintFrame(const Exposure& exposure, Rotation rotation, std::span<DWORD> pixels, SIZE size) {
     const SIZE even{size.cx + size.cx % 2, size.cy + size.cy % 2};
     const OwnedFrame upright = exposure.Develop(TurnedSize(even, rotation));
-    OwnedFrame turned(even, ColorFormat::Yuv420Planar);
+    thread_local OwnedFrame turned;  // kept from one paint to the next on the thread that composes
+    if (!turned || turned.View().size != even) {
+        turned = OwnedFrame(even, ColorFormat::Yuv420Planar);
+    }
     if (!ConvertFrame(upright.View(), turned.View(), rotation)) {
         return;
     }
