@@ -90,10 +90,17 @@ private:
             std::printf("%-58s %-24s %12s\n", work.c_str(), measure.c_str(), "failed");
             return false;
         }
-        const double result = ours.value() / peer.value();
+        const std::optional<double> less = check.less.empty() ? std::optional(0.0) : Value(check.less, {});
+        if (!less) {
+            std::printf("%-58s %-24s %12s\n", work.c_str(), measure.c_str(), "failed");
+            return false;
+        }
+        const double result = (ours.value() - less.value()) / peer.value();
         const std::string unit(check.counter.empty() ? "ms" : check.unit);
         const std::string oursText = Format(ours.value(), unit);
-        const std::string peerText = check.peer.empty() ? "" : Format(peer.value(), "ms");
+        const std::string peerText = !check.peer.empty()   ? Format(peer.value(), "ms")
+                                     : !check.less.empty() ? "- " + Format(less.value(), "ms")
+                                                           : "";
         std::printf("%-58s %-24s %12s %12s %10s %10s  %s\n", work.c_str(), measure.c_str(), oursText.c_str(),
                     peerText.c_str(), Format(result, std::string(check.unit)).c_str(),
                     ("<= " + Format(check.limit, "")).c_str(), result <= check.limit ? "yes" : "NO");

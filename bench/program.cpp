@@ -427,6 +427,21 @@ constexpr const char* kCloseMenu = "14000";
 const TouchCase kOpenTheMenu{kQuickPanel, kPreview | kControlPanel, {474, 298}};
 const TouchCase kTurnAPage{kOpenMenu, std::nullopt, {310, 430}};
 
+/// What one screenshot of the unchanged preview costs: the observer's own share of the touch rows.
+void OursScreenshot(benchmark::State& state) {
+    MakePhoneQuiet();
+    Camera camera(PhotographSource());
+    if (!camera.InReadyPreview()) {
+        state.SkipWithError("the camera did not start");
+    }
+    std::this_thread::sleep_for(milliseconds(kShortestModeNameMs) + kSettleTime);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(platform::RequestScreenshot());
+        state.SetIterationTime(Seconds(Clock::now() - start));
+    }
+}
+
 /// Each tap starts from a ready preview of a still picture, so that only the tap changes the screen.
 void OursTouch(benchmark::State& state, const TouchCase& touch) {
     MakePhoneQuiet();
@@ -460,11 +475,12 @@ void RegisterProgramBenchmarks() {
     };
     program("launch/ours", OursLaunch)->Iterations(Repeats(10));
     program("launch/peer", PeerLaunch)->Iterations(Repeats(10));
-    program("capture/ours", OursCapture, 0)->Iterations(Repeats(10));
-    program("capture/peer", PeerCapture)->Iterations(Repeats(10));
-    program("capture-9000/ours", OursCapture, 9000)->Iterations(Repeats(10));
+    program("capture/ours", OursCapture, 0)->Iterations(Repeats(20));
+    program("capture/peer", PeerCapture)->Iterations(Repeats(20));
+    program("capture-9000/ours", OursCapture, 9000)->Iterations(Repeats(20));
     program("menu/ours", OursTouch, kOpenTheMenu)->Iterations(Repeats(10));
     program("page/ours", OursTouch, kTurnAPage)->Iterations(Repeats(10));
+    program("screenshot/ours", OursScreenshot)->Iterations(Repeats(30));
     program("preview/ours", OursPreview)->Iterations(1);
     program("recording/ours", OursRecording)->Iterations(1);
     program("background/ours", OursAway, "foreground", "other", "camera")->Iterations(1);

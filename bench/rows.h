@@ -23,6 +23,7 @@ struct Check {
     std::string_view peer;     ///< A benchmark whose time divides this one's; empty for a limit of the counter.
     double limit = 0;
     std::string_view unit;  ///< Of the counter or the limit; "x" for a ratio.
+    std::string_view less;  ///< A benchmark whose time is the observer's own and is taken off this one's.
 };
 
 struct Row {

@@ -81,19 +81,26 @@ void OursSeries(benchmark::State& state, bool sport) {
     }
 }
 
+/// Each shot is a new file, written beside its name, flushed and renamed, as each of the camera's is: a picture is
+/// named only when it is whole. The files go when their series has been timed; the file system takes longer to make
+/// a file where many have just gone, for the camera as for the peer.
 void PeerSeries(benchmark::State& state) {
     const int length = ShotsPerSeries();
     const ConstFrame frame = PhotographAs(kVga, ColorFormat::Yuv420Planar).View();
     const std::filesystem::path folder = platform::PhoneFolder() / "peer";
     std::filesystem::create_directories(folder);
-    for (auto _ : state) {
+    for (int series = 0; state.KeepRunning(); ++series) {
         const auto start = Clock::now();
         for (int shot = 0; shot < length; ++shot) {
-            if (!EncodeAndWrite(frame, kSeriesQuality, folder / (std::to_string(shot) + ".jpg"), Flush::No)) {
+            const std::string name = std::to_string(series) + "-" + std::to_string(shot) + ".jpg";
+            if (!EncodeAndWrite(frame, kSeriesQuality, folder / name, Flush::Yes)) {
                 state.SkipWithError("the peer could not write");
             }
         }
         state.SetIterationTime(Seconds(Clock::now() - start) / length);
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            std::filesystem::remove(file.path());
+        }
     }
     std::filesystem::remove_all(folder);
 }
@@ -101,9 +108,21 @@ void PeerSeries(benchmark::State& state) {
 }  // namespace
 
 void RegisterSeriesBenchmarks() {
-    benchmark::RegisterBenchmark("burst/ours", OursSeries, false)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("sport/ours", OursSeries, true)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("series/peer", PeerSeries)->UseManualTime()->Unit(benchmark::kMillisecond);
+    constexpr int kSeries = 30;
+    constexpr int kQuickSeries = 2;
+    const int series = Quick() ? kQuickSeries : kSeries;
+    benchmark::RegisterBenchmark("burst/ours", OursSeries, false)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(series);
+    benchmark::RegisterBenchmark("sport/ours", OursSeries, true)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(series);
+    benchmark::RegisterBenchmark("series/peer", PeerSeries)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(series);
 }
 
 }  // namespace bench
