@@ -67,6 +67,9 @@ void CVqCameraApp::ReleaseDDraw() {
     const LogScope scope(u"+ReleaseDDraw", u"-ReleaseDDraw");
     m_PrimarySurface.ReleaseInterface();
     m_PreviewOverlay.ReleaseInterface();
+    // The focus animation's thread may still be showing a frame in its overlay; the second call is for an animation
+    // that was never given it.
+    m_AniAutoFocus.ReleaseOverlay();
     m_AnimationOverlay.ReleaseInterface();
     m_DDraw.ReleaseInterface();
 }

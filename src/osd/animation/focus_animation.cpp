@@ -237,6 +237,13 @@ void CDdrawARGB8888Animation::ShowFrame(const Placement& placement) {
     }
 }
 
+void CDdrawARGB8888Animation::ReleaseOverlay() {
+    const std::lock_guard lock(m_lock);
+    if (m_pOverlaySurface != nullptr) {
+        m_pOverlaySurface->ReleaseInterface();
+    }
+}
+
 void CDdrawARGB8888Animation::Show(bool show) {
     AppLog(u"+CDdrawARGB8888Animation::Show : %d", show);
     const std::lock_guard lock(m_lock);

@@ -36,6 +36,10 @@ public:
     /// Hides the overlay, or shows the last frame again after it was hidden.
     void Show(bool show);
 
+    /// Releases the overlay's surface under the lock under which a play shows its frames: one that has been asked to
+    /// stop may still be showing a frame.
+    void ReleaseOverlay();
+
 private:
     /// Where the box is shown, and which part of it.
     struct Placement {
