@@ -198,6 +198,16 @@ TEST_F(Requests, TheSecondDisplacesTheFirstAndTheUsersSettingsSurviveBoth) {
     ExpectAnOrdinaryShot();
 }
 
+TEST_F(Requests, ACancelledGpsPhotoWithoutAFixLeavesTheUsersPreview) {
+    constexpr std::uint32_t kGpsPhoto = 8;
+    m_phone.Set("gps", "none");
+    ASSERT_TRUE(Start());
+    const auto requester = Ask(Request{.mode = kGpsPhoto}.LongForm2());
+    m_phone.Tool({"post", std::to_string(kCancelRequestMessage), "0", "0"});
+    EXPECT_EQ(ReplyTo(*requester), Form2Failure(1));
+    ExpectAnOrdinaryShot();
+}
+
 TEST_F(Requests, CancellingRemovesThePhoto) {
     ASSERT_TRUE(Start());
     const auto requester = Ask(Request().Form1());

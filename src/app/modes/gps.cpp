@@ -30,8 +30,10 @@ void CVqCameraApp::CloseGPS(bool initCameraAgain) {
         DisarmTimer(IDLE_DETECT_EVENT);
         DisarmTimer(GPS_START_EVENT);
         AppLog(u"[CVqCameraApp::CloseGPS()] : Close Message Box");
+        // Only the waiting box's camera was let go; after ExitCameraView an init would hold one that no view uses.
+        const bool waitReleasedCamera = InMode(MODE_MSGBOX) && m_nMsgBoxKind == MsgBoxKind::GpsWaiting;
         ConfirmOsdMessageBox();
-        if (initCameraAgain) {
+        if (initCameraAgain && waitReleasedCamera) {
             AppLog(u" : CloseGPS - Init camera : IsCameraView() : %d", IsCameraView());
             Camera_Init();
         }
