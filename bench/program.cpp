@@ -427,14 +427,20 @@ constexpr const char* kCloseMenu = "14000";
 const TouchCase kOpenTheMenu{kQuickPanel, kPreview | kControlPanel, {474, 298}};
 const TouchCase kTurnAPage{kOpenMenu, std::nullopt, {310, 430}};
 
-/// What one screenshot of the unchanged preview costs: the observer's own share of the touch rows.
-void OursScreenshot(benchmark::State& state) {
-    MakePhoneQuiet();
-    Camera camera(PhotographSource());
+/// Waits until the preview of a still picture is ready and the mode's name has gone, so that nothing but a tap changes
+/// the screen.
+void AwaitStillScreen(benchmark::State& state, Camera& camera) {
     if (!camera.InReadyPreview()) {
         state.SkipWithError("the camera did not start");
     }
     std::this_thread::sleep_for(milliseconds(kShortestModeNameMs) + kSettleTime);
+}
+
+/// What one screenshot of the unchanged preview costs: the observer's own share of the touch rows.
+void OursScreenshot(benchmark::State& state) {
+    MakePhoneQuiet();
+    Camera camera(PhotographSource());
+    AwaitStillScreen(state, camera);
     for (auto _ : state) {
         const auto start = Clock::now();
         benchmark::DoNotOptimize(platform::RequestScreenshot());
@@ -446,10 +452,7 @@ void OursScreenshot(benchmark::State& state) {
 void OursTouch(benchmark::State& state, const TouchCase& touch) {
     MakePhoneQuiet();
     Camera camera(PhotographSource());
-    if (!camera.InReadyPreview()) {
-        state.SkipWithError("the camera did not start");
-    }
-    std::this_thread::sleep_for(milliseconds(kShortestModeNameMs) + kSettleTime);
+    AwaitStillScreen(state, camera);
     for (auto _ : state) {
         Phone({"command", touch.opening});
         const bool opened = !touch.openMode || camera.State().WaitUntil("CurrentMode", *touch.openMode);
