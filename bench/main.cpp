@@ -20,7 +20,8 @@ std::filesystem::path g_photograph;
 constexpr std::string_view kQuickOption = "--quick";
 constexpr std::string_view kPhotographOption = "--photograph=";
 
-/// The median of each benchmark's runs, in milliseconds for the time, and of each of its counters.
+/// Each run of a benchmark: its time of one iteration in milliseconds, and its counters. With repetitions, the table
+/// takes the median of the runs.
 struct Figures {
     std::vector<double> times;
     std::map<std::string, std::vector<double>> counters;
