@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace test {
 namespace {
@@ -12,6 +13,7 @@ constexpr int kCardHeight = 960;
 constexpr std::uint32_t kSize640x480 = 64;
 constexpr std::uint32_t kShortestHideDelayMs = 1000;
 constexpr std::uint32_t kControlsHidden = 1;
+constexpr std::uint32_t kModeNameShown = 0;
 
 /// More than the header of any container.
 constexpr std::uintmax_t kBytesOfFirstPictures = 8000;
@@ -65,6 +67,15 @@ testing::AssertionResult CameraScenario::InMode(std::uint32_t mode) {
 testing::AssertionResult CameraScenario::InReadyPreview() {
     testing::AssertionResult previewing = InMode(kPreview);
     return previewing ? m_phone.State().WaitUntil("OsdShowMode", kControlsHidden) : previewing;
+}
+
+testing::AssertionResult CameraScenario::ReturnToFront(const Command& back) {
+    if (const auto latest = m_phone.State().Latest("OsdShowMode")) {
+        std::ignore = m_phone.State().WaitUntil("OsdShowMode", *latest);  // only what comes from here on counts
+    }
+    m_phone.Tool(back);
+    testing::AssertionResult named = m_phone.State().WaitFor("OsdShowMode", kModeNameShown);
+    return named ? InReadyPreview() : named;
 }
 
 testing::AssertionResult CameraScenario::TakePhoto(const std::string& folder) {

@@ -58,6 +58,10 @@ protected:
     /// Waits for a preview in which the mode's name no longer shows, and which therefore takes a capture.
     [[nodiscard]] testing::AssertionResult InReadyPreview();
 
+    /// Brings the camera back to the front with the `phone` call, and waits for the ready preview after the mode's
+    /// name, which a return to the front shows first: a report of the earlier ready preview would pass for it.
+    [[nodiscard]] testing::AssertionResult ReturnToFront(const Command& back);
+
     /// One press of the capture key, from the preview to the review, and until the folder has one more photo.
     [[nodiscard]] testing::AssertionResult TakePhoto(const std::string& folder = kPhotoFolder);
 

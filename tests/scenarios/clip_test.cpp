@@ -57,16 +57,20 @@ TEST_F(Recording, TakesItsFormatFromTheCommandLineAndEndsAtItsLimit) {
 
 TEST_F(Recording, KeepsItsClipWhenSomethingElseComesToTheFront) {
     ASSERT_TRUE(Start({"/v"}));
-    for (const auto& [away, back] :
-         {std::pair<Command, Command>{{"set", "foreground", "other"}, {"set", "foreground", "camera"}},
-          {{"set", "start-menu", "open"}, {"set", "start-menu", "closed"}}}) {
+    for (const auto& [away, back, namesTheMode] :
+         {std::tuple<Command, Command, bool>{{"set", "foreground", "other"}, {"set", "foreground", "camera"}, true},
+          {{"set", "start-menu", "open"}, {"set", "start-menu", "closed"}, false}}) {
         SCOPED_TRACE(away[1]);
         ASSERT_TRUE(StartRecording());
         m_phone.Tool(away);
         ASSERT_TRUE(InMode(kIdle));
         ExpectPlayableClip();
-        m_phone.Tool(back);
-        ASSERT_TRUE(InReadyPreview());
+        if (namesTheMode) {
+            ASSERT_TRUE(ReturnToFront(back));
+        } else {
+            m_phone.Tool(back);
+            ASSERT_TRUE(InReadyPreview());
+        }
     }
     EXPECT_EQ(m_phone.Files(kClipFolder, ".mp4").size(), 2U);
 }

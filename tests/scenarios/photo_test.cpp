@@ -188,9 +188,7 @@ TEST_F(Photo, IsUprightAndStampedHoweverThePhoneIsHeld) {
         m_phone.Set("orientation", orientation);
         m_phone.Set("foreground", "other");
         ASSERT_TRUE(m_phone.State().WaitUntil("Activate", 0));
-        m_phone.Set("foreground", "camera");
-        ASSERT_TRUE(m_phone.State().WaitUntil("Activate", 1));
-        ASSERT_TRUE(InReadyPreview());
+        ASSERT_TRUE(ReturnToFront({"set", "foreground", "camera"}));
         ASSERT_TRUE(TakePhoto());
 
         const Picture photo(LastFile(kPhotoFolder, ".jpg"));
