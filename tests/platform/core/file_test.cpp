@@ -59,7 +59,11 @@ TEST(Files, NoPathLeavesThePhone) {
     fs::create_directory_symlink(outside.Path(), FilesFolder() / "folder");
     fs::create_symlink(outside.Path() / "secret", FilesFolder() / "file");
     fs::create_symlink(outside.Path() / "new", FilesFolder() / "dangling");
-    for (const std::u16string_view path : {u"\\folder\\secret", u"\\folder\\new", u"\\FILE", u"\\dangling"}) {
+    fs::create_directory_symlink(outside.Path(), FilesFolder() / "Temp/deeper");
+    fs::create_directory_symlink("../My Documents", FilesFolder() / "Temp/inside");
+    for (const std::u16string_view path :
+         {u"\\folder\\secret", u"\\folder\\new", u"\\FILE", u"\\dangling", u"\\Temp\\deeper\\secret",
+          u"\\temp\\DEEPER\\new", u"\\Temp\\inside\\My Pictures\\new"}) {
         EXPECT_FALSE(CreateFile(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS)) << ToUtf8(path);
     }
     EXPECT_THAT(Names(u"\\f*"), IsEmpty());

@@ -1,10 +1,14 @@
 #include "platform/core/storage/location.h"
 
 #include <dirent.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <span>
 
 #include "platform/core/errors.h"
 #include "platform/core/file_system.h"
@@ -51,20 +55,61 @@ void FindEntry(Location& location, std::u16string_view name) {
     location.relativePath.append("/").append(location.name);
 }
 
-std::optional<Location> WalkDown(const std::vector<std::u16string_view>& names) {
-    Location location{.folder = UniqueFd(open(FilesFolder().c_str(), kFolderFlags)), .name = "."};
-    location.status = StatusOf(location.folder);
-    for (const std::u16string_view name : names) {
-        location.folder = OpenFolder(location);
-        if (!location.folder) {
-            return std::nullopt;
+/// From the folder that the location has open, one name at a time, each in whichever case.
+std::optional<Location> WalkDown(Location location, std::span<const std::u16string_view> names) {
+    for (std::size_t next = 0; next < names.size(); ++next) {
+        if (next > 0) {
+            location.folder = OpenFolder(location);
+            if (!location.folder) {
+                return std::nullopt;
+            }
         }
-        FindEntry(location, name);
+        FindEntry(location, names[next]);
         if (location.status && !IsFileOrFolder(*location.status)) {
             return Fail<std::optional<Location>>(ERROR_ACCESS_DENIED);
         }
     }
     return location;
+}
+
+/// The folder in one step of the host's when each of the names on its way is spelled as the host spells it, which is
+/// what the walk finds first. The host refuses every link on the way, as the walk does; the names hold no separator,
+/// "." or "..". Empty otherwise, whatever the reason, and the walk then decides.
+UniqueFd OpenAsSpelled(const UniqueFd& root, const std::string& relativePath) {
+    open_how how{.flags = kFolderFlags | O_NOFOLLOW,
+                 .resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS};
+    const auto opened = syscall(SYS_openat2, root.Get(), relativePath.c_str() + 1, &how, sizeof how);
+    return UniqueFd(static_cast<int>(opened));
+}
+
+/// Where the walk stands before the last name, when the folders on the way need no search: most paths are spelled
+/// as they were made.
+std::optional<Location> FolderAsSpelled(const UniqueFd& root, std::span<const std::u16string_view> folders) {
+    std::string relativePath;
+    for (const std::u16string_view name : folders) {
+        relativePath.append("/").append(ToUtf8(name));
+    }
+    UniqueFd folder = OpenAsSpelled(root, relativePath);
+    if (!folder) {
+        return std::nullopt;
+    }
+    return Location{.folder = std::move(folder), .relativePath = std::move(relativePath)};
+}
+
+std::optional<Location> LocateBelowRoot(const std::vector<std::u16string_view>& names) {
+    Location root{.folder = UniqueFd(open(FilesFolder().c_str(), kFolderFlags)), .name = "."};
+    if (!root.folder) {
+        return Fail<std::optional<Location>>(ERROR_PATH_NOT_FOUND);
+    }
+    if (names.empty()) {
+        root.status = StatusOf(root.folder);
+        return root;
+    }
+    const std::span<const std::u16string_view> folders = std::span(names).first(names.size() - 1);
+    if (std::optional<Location> folder = folders.empty() ? std::nullopt : FolderAsSpelled(root.folder, folders)) {
+        return WalkDown(std::move(*folder), std::span(names).last(1));
+    }
+    return WalkDown(std::move(root), names);
 }
 
 FILETIME ToFileTime(const statx_timestamp& time) {
@@ -85,7 +130,7 @@ std::optional<Location> Locate(std::u16string_view path) {
     if (onCard && ReadHardware().card == Card::Out) {
         return Fail<std::optional<Location>>(ERROR_PATH_NOT_FOUND);
     }
-    std::optional<Location> location = WalkDown(names);
+    std::optional<Location> location = LocateBelowRoot(names);
     if (location) {
         location->onCard = onCard;
         location->isStorageRoot = names.size() == (onCard ? 1 : 0);
