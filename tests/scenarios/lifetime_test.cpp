@@ -99,7 +99,9 @@ TEST_F(Lifetime, ASecondStartHandsItsModeOverAndEnds) {
     for (const auto& [arguments, type] : {std::pair<Command, unsigned>{{}, 0}, {{"/v"}, 1}}) {
         m_phone.Set("foreground", "other");
         ASSERT_TRUE(m_phone.State().WaitUntil("Activate", 0));
-        EXPECT_EQ(m_phone.RunSecondCamera(arguments).status, 0);
+        const RunResult second = m_phone.RunSecondCamera(arguments);
+        EXPECT_EQ(second.status, 0);
+        EXPECT_THAT(second.errors, HasSubstr("the camera runs already on this phone"));
         ASSERT_TRUE(m_phone.State().WaitUntil("Activate", 1));
         ASSERT_TRUE(InMode(kPreview));
         EXPECT_EQ(m_phone.State().Latest("CurrentCaptureMode"), type);

@@ -14,6 +14,7 @@
 #include "platform/core/bytes.h"
 #include "platform/core/clock.h"
 #include "platform/core/com.h"
+#include "platform/core/debug_output.h"
 #include "platform/core/errors.h"
 #include "platform/devices/contact_chooser.h"
 #include "platform/window/display.h"
@@ -71,6 +72,18 @@ void BringFirstInstanceForward(HWND window) {
     PostMessage(window, WM_SET_FOREGROUND_WINDOW);
 }
 
+/// A start from a terminal ends at once, so the user is told where it went.
+std::string_view WhatTheFirstInstanceDoes(const CommandLine& request, bool inFront) {
+    if (request.mode == CommandLine::kCaptureNow) {
+        return "the camera runs already on this phone, and acts as at a press of the camera key";
+    }
+    if (request.mode != CommandLine::kEmpty) {
+        return "the camera runs already on this phone, and was handed the command line";
+    }
+    return inFront ? "the camera runs already on this phone, and is busy"
+                   : "the camera runs already on this phone, and comes to the front";
+}
+
 void HandOverToFirstInstance(std::u16string_view commandLine) {
     const HWND window = FindWindow(kMainWindowClass);
     if (!window) {
@@ -91,6 +104,7 @@ void HandOverToFirstInstance(std::u16string_view commandLine) {
     } else if (!inFront) {
         BringFirstInstanceForward(window);
     }
+    platform::TellUser(WhatTheFirstInstanceDoes(request, inFront));
 }
 
 int RunMessageLoop() {

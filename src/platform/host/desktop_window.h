@@ -9,7 +9,7 @@
 
 namespace platform::host {
 
-enum class DesktopKey { Enter, Space, F, Up, Down, Left, Right };
+enum class DesktopKey { Enter, Space, F, Up, Down, Left, Right, Escape };
 
 /// Held keys do not repeat, and only the mouse's main button counts.
 struct DesktopEvent {

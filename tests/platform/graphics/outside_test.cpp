@@ -108,8 +108,9 @@ TEST_F(DesktopWindowOnXvfb, ShowsTheScreenUprightAndAClickArrivesAtItsPlaceAtAny
 
 TEST_F(DesktopWindowOnXvfb, KeysArriveAsThePersonSeesThemAndChangesAreShown) {
     ASSERT_TRUE(Shows(10, 10, kRed));
-    Xdotool({"key", "Return", "space", "Up", "Right", "Down", "Left"});
-    EXPECT_TRUE(m_viewer->WaitForOutput("key 13\nkey 13\nkey 39\nkey 40\nkey 37\nkey 38\n")) << m_viewer->Output();
+    Xdotool({"key", "Return", "space", "Up", "Right", "Down", "Left", "Escape"});
+    EXPECT_TRUE(m_viewer->WaitForOutput("key 13\nkey 13\nkey 39\nkey 40\nkey 37\nkey 38\ncommand 1\n"))
+        << m_viewer->Output();
     EXPECT_TRUE(Shows(10, 10, kGreen));
 
     m_viewer->Signal(SIGTERM);

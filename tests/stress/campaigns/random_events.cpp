@@ -257,8 +257,9 @@ private:
             m_camera.AnswerMessageBox();
         }
         Post(VqM_CANCEL_REQUIRE, 0);
+        // Back to the preview also leaves the action screen, which has let the camera go.
         for (const UINT id : {IDC_CMD_STOPCAPTURE, IDC_CMD_CANCEL_SELFTIMER, IDC_CMD_CLOSE_MENU,
-                              IDC_CMD_CLOSE_CONTROL_PANEL, IDC_CMD_SELFTIMER_OFF}) {
+                              IDC_CMD_CLOSE_CONTROL_PANEL, IDC_CMD_SELFTIMER_OFF, IDC_CMD_BACKTOPREVIEW}) {
             m_camera.Command(id);
         }
         if (!IsPhotoProfile()) {

@@ -11,6 +11,10 @@
 #include "platform/host/headless.h"
 #include "platform/window/desktop.h"
 #include "platform/window/input.h"
+#include "platform/window/message_box.h"
+#include "platform/window/message_ids.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 
 namespace platform {
 namespace {
@@ -28,7 +32,20 @@ constexpr std::pair<DesktopKey, HardwareKey> kKeys[] = {
     {DesktopKey::Left, HardwareKey::Up},
 };
 
+/// The phone's title bar holds an OK button, which closes what is open; on the desktop it is Escape.
+void PressTitleBarOk() {
+    if (const HWND front = GetForegroundWindow()) {
+        PostMessage(front, WM_COMMAND, IDOK);
+    }
+}
+
 void PressKey(DesktopKey key, KeyAction action) {
+    if (key == DesktopKey::Escape) {
+        if (action == KeyAction::Down) {
+            PressTitleBarOk();
+        }
+        return;
+    }
     for (const auto& [desktopKey, phoneKey] : kKeys) {
         if (desktopKey == key) {
             InjectKey(phoneKey, action);

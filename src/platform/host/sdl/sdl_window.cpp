@@ -11,7 +11,7 @@ using Kind = DesktopEvent::Kind;
 constexpr std::pair<SDL_Keycode, DesktopKey> kKeys[] = {
     {SDLK_RETURN, DesktopKey::Enter}, {SDLK_KP_ENTER, DesktopKey::Enter}, {SDLK_SPACE, DesktopKey::Space},
     {SDLK_f, DesktopKey::F},          {SDLK_UP, DesktopKey::Up},          {SDLK_DOWN, DesktopKey::Down},
-    {SDLK_LEFT, DesktopKey::Left},    {SDLK_RIGHT, DesktopKey::Right},
+    {SDLK_LEFT, DesktopKey::Left},    {SDLK_RIGHT, DesktopKey::Right},    {SDLK_ESCAPE, DesktopKey::Escape},
 };
 
 constexpr std::pair<const char*, const char*> kHints[] = {

@@ -21,6 +21,8 @@ LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     } else if (message == WM_KEYDOWN) {
         std::printf("key %d\n", static_cast<int>(wParam));
         Paint(window, RGB(0, 255, 0));
+    } else if (message == WM_COMMAND) {
+        std::printf("command %d\n", static_cast<int>(wParam));
     } else if (message == WM_DESTROY) {
         PostQuitMessage(0);
     }
