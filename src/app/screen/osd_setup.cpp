@@ -65,13 +65,13 @@ bool CVqCameraApp::OpenDDraw() {
 
 void CVqCameraApp::ReleaseDDraw() {
     const LogScope scope(u"+ReleaseDDraw", u"-ReleaseDDraw");
-    m_PrimarySurface.ReleaseInterface();
-    m_PreviewOverlay.ReleaseInterface();
-    // The focus animation's thread may still be showing a frame in its overlay; the second call is for an animation
-    // that was never given it.
-    m_AniAutoFocus.ReleaseOverlay();
-    m_AnimationOverlay.ReleaseInterface();
-    m_DDraw.ReleaseInterface();
+    // The focus animation's thread may still be showing a frame, in its overlay and onto the primary surface.
+    m_AniAutoFocus.WhileShowingNoFrame([this] {
+        m_PrimarySurface.ReleaseInterface();
+        m_PreviewOverlay.ReleaseInterface();
+        m_AnimationOverlay.ReleaseInterface();
+        m_DDraw.ReleaseInterface();
+    });
 }
 
 bool CVqCameraApp::SetupOsdScreen(DWORD sets) {

@@ -237,11 +237,9 @@ void CDdrawARGB8888Animation::ShowFrame(const Placement& placement) {
     }
 }
 
-void CDdrawARGB8888Animation::ReleaseOverlay() {
+void CDdrawARGB8888Animation::WhileShowingNoFrame(const std::function<void()>& change) {
     const std::lock_guard lock(m_lock);
-    if (m_pOverlaySurface != nullptr) {
-        m_pOverlaySurface->ReleaseInterface();
-    }
+    change();
 }
 
 void CDdrawARGB8888Animation::Show(bool show) {

@@ -36,9 +36,9 @@ public:
     /// Hides the overlay, or shows the last frame again after it was hidden.
     void Show(bool show);
 
-    /// Releases the overlay's surface under the lock under which a play shows its frames: one that has been asked to
-    /// stop may still be showing a frame.
-    void ReleaseOverlay();
+    /// Runs `change` under the lock under which a play shows its frames: one that has been asked to stop may still be
+    /// showing a frame, in the overlay and onto the surface under it.
+    void WhileShowingNoFrame(const std::function<void()>& change);
 
 private:
     /// Where the box is shown, and which part of it.
