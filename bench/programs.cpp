@@ -117,18 +117,25 @@ void Process::Signal(int signal) const {
 }
 
 double Process::ProcessorSeconds() const {
-    // The scheduler's own account, in nanoseconds, of each thread that still runs.
-    constexpr double kNanosecondsPerSecond = 1e9;
-    double seconds = 0;
-    std::error_code gone;
-    for (const auto& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(m_id) + "/task", gone)) {
-        std::ifstream file(thread.path() / "schedstat");
-        double running = 0;
-        if (file >> running) {
-            seconds += running / kNanosecondsPerSecond;
-        }
+    // The process's own account, which keeps the time of threads that have ended: a sum over the threads that still
+    // run would fall when one ends. In clock ticks, a hundredth of a second here.
+    constexpr int kFieldsBeforeUserTime = 11;  // after the name: state .. cmajflt
+    std::ifstream file("/proc/" + std::to_string(m_id) + "/stat");
+    std::string line;
+    std::getline(file, line);
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return 0;
     }
-    return seconds;
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string skipped;
+    for (int field = 0; field < kFieldsBeforeUserTime; ++field) {
+        fields >> skipped;
+    }
+    double userTicks = 0;
+    double systemTicks = 0;
+    fields >> userTicks >> systemTicks;
+    return (userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double Process::StatusMegabytes(std::string_view field) const {

@@ -45,7 +45,7 @@ public:
     /// Of the standard output; -1 unless it is read.
     int Output() const { return m_output; }
 
-    /// Seconds of processor time that all its threads have had.
+    /// Seconds of processor time that all its threads have had, also those that have ended.
     double ProcessorSeconds() const;
     /// Its resident memory now, and at most so far, in megabytes.
     double ResidentMegabytes() const;
