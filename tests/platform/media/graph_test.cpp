@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "camera_rig.h"
+#include "platform/core/hardware.h"
 #include "platform/core/registry.h"
 #include "platform/graphics/screen_service.h"
 #include "platform/media/concurrence_manager.h"
@@ -51,6 +52,23 @@ TEST(FilterGraph, RunsWithUnconnectedFiltersAndStopsQuietly) {
     EXPECT_EQ(HostPath(u"\\clip.mp4"), "missing");
     EXPECT_GT(rig.Get(DriverProperty::FrameCount), 0);
     EXPECT_EQ(rig.Get(DriverProperty::FrameCount), 0);
+}
+
+TEST(FilterGraph, TheSensorSleepsWhileThePhoneIsSuspended) {
+    CameraRig rig;
+    ASSERT_EQ(rig.Run(), S_OK);
+    ASSERT_TRUE(Eventually([&] { return rig.Get(DriverProperty::FrameCount) > 0; }));
+
+    platform::SetHardware("power", "suspend");
+    ASSERT_TRUE(Eventually([&] { return rig.Get(DriverProperty::FrameCount) == 0; }));
+    // A third of a second, ten frames' time, on the graph's clock, with none made.
+    const REFERENCE_TIME asleep = rig.Position();
+    EXPECT_TRUE(Eventually([&] { return rig.Position() > asleep + kReferenceTimePerSecond / 3; }));
+    EXPECT_EQ(rig.Get(DriverProperty::FrameCount), 0) << "frames while the phone sleeps";
+
+    platform::SetHardware("power", "resume");
+    EXPECT_TRUE(Eventually([&] { return rig.Get(DriverProperty::FrameCount) > 0; }));
+    EXPECT_EQ(rig.Stop(), S_OK);
 }
 
 TEST(FilterGraph, StopFinishesOpenTriggersWhoseEventsKeepTheHandleSignalled) {

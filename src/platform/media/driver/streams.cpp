@@ -19,6 +19,10 @@ OwnedFrame DevelopStamped(const Exposure& exposure, SIZE size, const DateStamp& 
     return picture;
 }
 
+/// How often a sleeping sensor looks whether the phone is awake again: often enough for a person, rarely enough to
+/// cost nothing.
+constexpr std::chrono::milliseconds kSleepingSensorLook{250};
+
 }  // namespace
 
 Driver::Driver(Filter& filter)
@@ -39,6 +43,12 @@ void LiveStream::Run(const std::stop_token& stop) {
     std::condition_variable_any never;
     REFERENCE_TIME due = 0;
     while (!stop.stop_requested()) {
+        // A suspended phone's sensor sleeps with it, and sends nothing until a look shows that the phone woke.
+        if (ReadHardware().suspended) {
+            never.wait_for(lock, stop, kSleepingSensorLook, [] { return false; });
+            due = m_graph->Position();
+            continue;
+        }
         const VideoSample sample{m_driver.Expose(), due};
         ++m_driver.framesSinceRead;
         m_driver.previewPin.Deliver(sample);
