@@ -72,7 +72,7 @@ void CAnimation::Release() {
 
 AnimationResult CAnimation::Play(PlayMode mode, int priority) {
     AppLog(u"+CAnimation::Play : %d, dwPlayFlag : 0x%x, m_dwPlayFlag : 0x%x, m_AniStatus : 0x%x", GetTickCount(), mode,
-           m_dwPlayFlag, m_AniStatus);
+           m_dwPlayFlag, m_AniStatus.load());
     AnimationResult result = AnimationResult::Failure;
     if (m_AniStatus == Status::Playing) {
         AppLog(u"CAnimation::Play - animation is playing");
@@ -119,7 +119,7 @@ DWORD CAnimation::PlayAnimationThread() {
 
 AnimationResult CAnimation::Stop(bool request) {
     AppLog(u"+CAnimation::Stop : %d, m_dwPlayFlag : 0x%x, m_AniStatus : 0x%x, m_hAniThread : 0x%x", GetTickCount(),
-           m_dwPlayFlag, m_AniStatus, m_hAniThread.Get());
+           m_dwPlayFlag, m_AniStatus.load(), m_hAniThread.Get());
     AnimationResult result = AnimationResult::Failure;
     if (m_AniStatus == Status::Playing) {
         m_bStopRequested = request;

@@ -77,7 +77,8 @@ private:
 
     static inline std::atomic<int> m_nPlayingInstanceCount = 0;
 
-    Status m_AniStatus = Status::Stopped;
+    // The state of a play that may run on a thread of its own.
+    std::atomic<Status> m_AniStatus = Status::Stopped;
     std::atomic<bool> m_bStopRequested = false;
     UniqueHandle m_hAniThread;
     int m_nPriority = kAnimationPriorityNormal;
