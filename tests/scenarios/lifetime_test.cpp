@@ -5,6 +5,7 @@
 namespace test {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -80,6 +81,21 @@ TEST_F(Lifetime, TooLittleMemoryIsToldOf) {
     m_phone.Set("free-memory", "3000000");
     m_phone.LaunchCamera();
     CloseSystemBoxAndExpectTheEnd("not enough memory");
+}
+
+TEST_F(Lifetime, AnExitDuringTheMemoryWarningTakesNothingAgain) {
+    m_phone.Set("free-memory", "1000000");
+    Process& camera = m_phone.LaunchCamera();
+    ASSERT_TRUE(m_phone.WaitForJournal("message-box"));
+    m_phone.PostCommand(kExit);
+    EXPECT_EQ(camera.Wait(), 0);
+
+    // The start asks the shell for memory, and the activation that follows the box only ends the program.
+    EXPECT_THAT(SplitLines(camera.Errors()), Contains(HasSubstr("PrepareFreeMemory() return")).Times(1));
+    const std::vector<std::string> journal = m_phone.Journal();
+    const auto box =
+        std::ranges::find_if(journal, [](const std::string& line) { return line.starts_with("message-box"); });
+    EXPECT_THAT(std::vector(box, journal.end()), testing::Not(Contains(HasSubstr("claim"))));
 }
 
 TEST_F(Lifetime, ACameraThatIsGoneOnReturnIsToldOfInTheCamerasOwnBox) {

@@ -72,8 +72,15 @@ void CVqCameraApp::OnActivate(UINT state) {
 }
 
 bool CVqCameraApp::Activate() {
-    m_KeyManager.SetKeyEnable(KeyManager::Keys::Claim);
     m_bActivate = true;
+    if (m_dwViewState.Has(VIEW_WARNING_PENDING) && !InMode(MODE_MSGBOX)) {
+        // The activation that follows the closing of a warning ends the program before it takes anything: freeing
+        // memory for a camera that will not start waits for seconds.
+        m_dwViewState.Clear(VIEW_WARNING_PENDING);
+        PostClose();
+        return true;
+    }
+    m_KeyManager.SetKeyEnable(KeyManager::Keys::Claim);
     CamGFunc::SwitchScreenOffByRIL(true);
     if (!TakeDisplay()) {
         return false;
@@ -86,12 +93,6 @@ bool CVqCameraApp::Activate() {
     RunMenuMarquee(true);
     TakeSharedResources();
 
-    if (m_dwViewState.Has(VIEW_WARNING_PENDING) && !InMode(MODE_MSGBOX)) {
-        // The activation that follows the closing of a warning.
-        m_dwViewState.Clear(VIEW_WARNING_PENDING);
-        PostClose();
-        return true;
-    }
     if (IsDisabledByPolicy()) {
         m_dwViewState.Set(VIEW_WARNING_PENDING);
         ShowMessageBoxById(m_hWnd, IDS_APP_TITLE, IDS_ERR_CAMERA_DISABLED);
