@@ -185,5 +185,21 @@ TEST_F(ThemeScenario, BrokenTemplatesAreSkipped) {
     EXPECT_TRUE(TakePhoto());
 }
 
+TEST_F(ThemeScenario, AStartWithoutTheDefaultFrameSaysSoAndGoesOnAsAPhoto) {
+    constexpr Color kButton{66, 69, 74};
+    constexpr int kDoneX = 640;
+    constexpr int kDoneY = 430;
+    ASSERT_TRUE(std::filesystem::remove(m_phone.HostPath(R"(\Windows\Default-Template.gif)")));
+    ASSERT_TRUE(m_phone.StartCamera({"/t"}));
+    ASSERT_TRUE(InMode(kIdle | kMessageBox));
+    ASSERT_TRUE(ScreenEventually([&](const Picture& screen) { return screen.At(kDoneX, kDoneY).IsAbout(kButton); }))
+        << "the box with its button is drawn";
+
+    m_phone.Key("capture");
+    ASSERT_TRUE(m_phone.State().WaitUntil("CurrentCaptureMode", 0));
+    ASSERT_TRUE(InReadyPreview());
+    EXPECT_TRUE(TakePhoto());
+}
+
 }  // namespace
 }  // namespace test

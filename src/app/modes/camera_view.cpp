@@ -32,7 +32,10 @@ int CVqCameraApp::ToCameraView() {
     m_dwShootOptions.Put(kShootOrientation, ShootOrientation::Landscape);
     UpdatePreviewLayout();
     if (const int error = PrepareBuffer(BUFFERS_OF_VIEW); error != 0) {
-        m_nErrorCode = ErrorCode::CameraStart;
+        // A theme that cannot be entered has gone to the first profile, which its notice's answer shows.
+        if (m_nErrorCode != ErrorCode::Template) {
+            m_nErrorCode = ErrorCode::CameraStart;
+        }
         return error;
     }
 

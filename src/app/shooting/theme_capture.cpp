@@ -86,6 +86,10 @@ bool CVqCameraApp::TryTemplateStep(const std::function<void()>& load, std::u16st
     m_Theme.strFrameFile = LoadText(IDS_DEFAULT_TEMPLATE);
     m_Theme.nTemplateIndex = 0;
     m_nErrorCode = ErrorCode::Template;
+    // The first view enters the theme while it plans its buffers, before it sets up the screen that holds the box.
+    if ((m_dwOsdSetsBuilt & OSD_SET_MAIN) == 0 && !SetUpMainScreen()) {
+        return false;
+    }
     if (error->GetErrorId() == IDS_ERR_OUT_OF_MEMORY) {
         AppLogText(lowMemoryLine);
         ShowOsdMessageBox(IDS_APP_TITLE, IDS_ERR_STORAGE_FULL, ButtonSet::YesNo, MsgBoxKind::StorageFull);
