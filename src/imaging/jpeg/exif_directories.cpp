@@ -1,4 +1,4 @@
-// Which entries each directory of the segment holds, in their stored order.
+// Which entries each directory of the segment holds, in the ascending order of their tags that TIFF demands.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -90,8 +90,8 @@ void ExifWriter::WriteMainEntries() {
     WriteTextIfPresent(ExifTag::Software, ExifType::Ascii, kWholeText, m_values.software);
     WriteTextIfPresent(ExifTag::DateTime, ExifType::Ascii, kDateTimeCount, DateTimeText(m_values.dateTime));
     WriteTextIfPresent(ExifTag::Artist, ExifType::Ascii, kWholeText, m_values.artist);
-    WriteTextIfPresent(ExifTag::Copyright, ExifType::Ascii, kWholeText, m_values.copyright);
     WriteNumberIfPresent(ExifTag::YCbCrPositioning, ExifType::Short, m_values.yCbCrPositioning);
+    WriteTextIfPresent(ExifTag::Copyright, ExifType::Ascii, kWholeText, m_values.copyright);
     m_exifLink = WritePointerEntry(ExifTag::ExifIfdPointer);
     if (m_values.gpsPosition) {
         m_gpsLink = WritePointerEntry(ExifTag::GpsInfoIfdPointer);
@@ -107,26 +107,26 @@ void ExifWriter::WriteExifIFD() {
 
 void ExifWriter::WriteExifEntries() {
     const std::u16string taken = DateTimeText(m_values.dateTimeOriginal);
-    WriteTextIfPresent(ExifTag::DateTimeOriginal, ExifType::Ascii, kDateTimeCount, taken);
-    WriteTextIfPresent(ExifTag::ExifVersion, ExifType::Undefined, kVersionCount, m_values.exifVersion);
-    WriteNumberIfPresent(ExifTag::Flash, ExifType::Short, m_values.flash);
-    WriteNumberIfPresent(ExifTag::PixelXDimension, ExifType::Long, m_values.pixelXDimension);
-    WriteNumberIfPresent(ExifTag::PixelYDimension, ExifType::Long, m_values.pixelYDimension);
     WriteNumberIfPresent(ExifTag::ExposureTime, ExifType::Rational, m_values.exposureTime);
     WriteNumberIfPresent(ExifTag::FNumber, ExifType::Rational, m_values.fNumber);
-    WriteNumberIfPresent(ExifTag::ColorSpace, ExifType::Short, m_values.colorSpace);
+    WriteNumberIfPresent(ExifTag::IsoSpeedRatings, ExifType::Short, m_values.isoSpeed);
+    WriteTextIfPresent(ExifTag::ExifVersion, ExifType::Undefined, kVersionCount, m_values.exifVersion);
+    WriteTextIfPresent(ExifTag::DateTimeOriginal, ExifType::Ascii, kDateTimeCount, taken);
     WriteTextIfPresent(ExifTag::DateTimeDigitized, ExifType::Ascii, kDateTimeCount, taken);
+    WriteTextIfPresent(ExifTag::ComponentsConfiguration, ExifType::Undefined, kVersionCount,
+                       m_values.componentsConfiguration);
+    WriteNumberIfPresent(ExifTag::ShutterSpeedValue, ExifType::SRational, m_values.shutterSpeed);
+    WriteNumberIfPresent(ExifTag::Flash, ExifType::Short, m_values.flash);
+    WriteTextIfPresent(ExifTag::UserComment, ExifType::Undefined, kWholeText, m_values.userComment);
+    WriteTextIfPresent(ExifTag::FlashpixVersion, ExifType::Undefined, kVersionCount, m_values.flashpixVersion);
+    WriteNumberIfPresent(ExifTag::ColorSpace, ExifType::Short, m_values.colorSpace);
+    WriteNumberIfPresent(ExifTag::PixelXDimension, ExifType::Long, m_values.pixelXDimension);
+    WriteNumberIfPresent(ExifTag::PixelYDimension, ExifType::Long, m_values.pixelYDimension);
     if (!m_values.interop.index.empty()) {
         m_interopLink = WritePointerEntry(ExifTag::InteroperabilityIfdPointer);
     }
-    WriteNumberIfPresent(ExifTag::ShutterSpeedValue, ExifType::SRational, m_values.shutterSpeed);
-    WriteTextIfPresent(ExifTag::UserComment, ExifType::Undefined, kWholeText, m_values.userComment);
     WriteNumberIfPresent(ExifTag::FileSource, ExifType::Undefined, m_values.fileSource);
     WriteNumberIfPresent(ExifTag::SceneType, ExifType::Undefined, m_values.sceneType);
-    WriteTextIfPresent(ExifTag::FlashpixVersion, ExifType::Undefined, kVersionCount, m_values.flashpixVersion);
-    WriteTextIfPresent(ExifTag::ComponentsConfiguration, ExifType::Undefined, kVersionCount,
-                       m_values.componentsConfiguration);
-    WriteNumberIfPresent(ExifTag::IsoSpeedRatings, ExifType::Short, m_values.isoSpeed);
 }
 
 void ExifWriter::WriteInteropIFD() {
@@ -158,8 +158,8 @@ void ExifWriter::WriteGpsEntries() {
     WriteTextIfPresent(ExifTag::GpsLongitudeRef, ExifType::Ascii, kRefCount, texts.longitudeRef);
     WriteRationalEntry(ExifTag::GpsLongitude, ExifType::Rational, SplitAngle(position.dblLongitude));
     WriteRationalEntry(ExifTag::GpsTimeStamp, ExifType::Rational, time);
-    WriteTextIfPresent(ExifTag::GpsDateStamp, ExifType::Ascii, kGpsTextCount, texts.dateStamp);
     WriteTextIfPresent(ExifTag::GpsMapDatum, ExifType::Ascii, kGpsTextCount, texts.mapDatum);
+    WriteTextIfPresent(ExifTag::GpsDateStamp, ExifType::Ascii, kGpsTextCount, texts.dateStamp);
 }
 
 void ExifWriter::WriteIFD1() {
@@ -179,6 +179,6 @@ void ExifWriter::WriteThumbnailEntries() {
         WriteNumericEntry(ExifTag::ImageLength, ExifType::Short, size.cy);
     }
     WriteNumericEntry(ExifTag::Compression, ExifType::Short, exif::kCompressionJpeg);
-    WriteNumericEntry(ExifTag::JpegInterchangeFormatLength, ExifType::Long, static_cast<std::int32_t>(jpeg.size()));
     WriteUndefinedEntry(ExifTag::JpegInterchangeFormat, jpeg);
+    WriteNumericEntry(ExifTag::JpegInterchangeFormatLength, ExifType::Long, static_cast<std::int32_t>(jpeg.size()));
 }

@@ -21,6 +21,11 @@ constexpr std::size_t kCountBytes = sizeof(WORD);
 constexpr std::size_t kValueBytes = sizeof(DWORD);
 constexpr std::size_t kEntryBytes = 12;
 
+/// TIFF starts every value and every directory on a word boundary.
+constexpr std::size_t WordAligned(std::size_t bytes) {
+    return bytes + bytes % 2;
+}
+
 constexpr std::size_t EmptyDirectoryBytes(std::size_t padding) {
     return kCountBytes + kValueBytes + padding;
 }
@@ -68,7 +73,7 @@ bool ExifWriter::WriteExifApp1(ExifTagValues values, std::span<BYTE> buffer) {
 }
 
 std::size_t ExifWriter::SegmentSize() const {
-    return m_dataEnd + m_dataEnd % 2;
+    return WordAligned(m_dataEnd);
 }
 
 bool ExifWriter::WriteApp1Header() {
@@ -172,13 +177,15 @@ bool ExifWriter::WriteEntry(ExifTag tag, ExifType type, std::size_t count, DWORD
         ++m_countedEntries;
         return false;
     }
-    if (m_entryPosition == m_entriesEnd || !HasRoom(data.size())) {
+    const std::size_t dataBytes = WordAligned(data.size());
+    if (m_entryPosition == m_entriesEnd || !HasRoom(dataBytes)) {
         return false;
     }
     if (!data.empty()) {
         value = m_dataEnd - kTiffStart;
         std::memmove(&m_buffer[m_dataEnd], data.data(), data.size());
-        m_dataEnd += data.size();
+        Put(m_dataEnd + data.size(), 0, dataBytes - data.size());
+        m_dataEnd += dataBytes;
     }
     const auto putNext = [this](DWORD field, std::size_t bytes) {
         Put(m_entryPosition, field, bytes);

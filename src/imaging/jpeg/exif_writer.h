@@ -1,5 +1,5 @@
-// Writes the APP1 segment of a JPEG file. Its layout is a stored format and exact: the tags are not sorted, offsets
-// may be odd, and two bytes of padding precede the data of every directory but the first.
+// Writes the APP1 segment of a JPEG file. Its layout is exact: the entries of each directory ascend by tag, every value
+// and directory starts on a word boundary, and two bytes of padding precede the data of every directory but the first.
 #pragma once
 
 #include <optional>
