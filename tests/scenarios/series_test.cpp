@@ -15,6 +15,7 @@ constexpr unsigned kReviewNext = 7030;
 constexpr unsigned kSelectBurstProfile = 4043 + 7;
 constexpr int kShotSound = 1023;
 constexpr std::uint32_t kFastestSpeed = 2;
+constexpr std::uint32_t kThreeSportShots = 0;
 constexpr std::uint32_t kTenSportShots = 3;
 
 class SeriesScenario : public CameraScenario {
@@ -115,6 +116,27 @@ TEST_F(SeriesScenario, SportTakesTenShotsAndTheProgramStartsAgain) {
     m_phone.PostCommand(kBackToPreview);
     ASSERT_TRUE(InMode(kPreview));
     EXPECT_EQ(Photos().size(), 20U);
+}
+
+TEST_F(SeriesScenario, BurstAndSportShotsCarryExifThatReadersAccept) {
+    constexpr std::uint32_t kBurstShots = 2;
+    constexpr std::size_t kSportShots = 3;
+    m_phone.SetRegistry(R"(Captparam\DefBurstCount)", kBurstShots);
+    m_phone.SetRegistry(R"(Captparam\SportCount)", kThreeSportShots);
+    ASSERT_TRUE(Start({"/b"}));
+    m_phone.KeyDown("capture");
+    ASSERT_TRUE(InMode(kStill | kReview));
+    m_phone.KeyUp("capture");
+    ASSERT_TRUE(m_phone.StopCamera());
+    ASSERT_TRUE(Start({"/s"}));
+    m_phone.Key("capture");
+    ASSERT_TRUE(InMode(kStill | kReview));
+    ASSERT_TRUE(m_phone.StopCamera());
+
+    ASSERT_EQ(Photos().size(), kBurstShots + kSportShots);
+    for (const std::string& name : Photos()) {
+        EXPECT_EQ(ExifTag(PathOf(name), "Validate"), "0 0 0") << name << ": errors, warnings and minor warnings";
+    }
 }
 
 TEST_F(SeriesScenario, ClosingTheProgramDuringABurstLosesNoShot) {

@@ -15,6 +15,8 @@ constexpr std::u16string_view kOwnerPath = u"ControlPanel\\Owner\\Owner";
 
 constexpr std::size_t kMaxOemInfoLength = 256;
 constexpr std::size_t kComponentCount = 4;
+/// A user comment begins with the code of its character set, which for an undefined one is all zero.
+constexpr std::size_t kCharacterCodeLength = 8;
 
 /// The values with which the phone's maker describes its pictures.
 class ExifInfoSettings {
@@ -54,7 +56,7 @@ void ReadSettings(ExifTagValues& values) {
     const ExifInfoSettings settings;
     const std::u16string fileName = settings.Text(u"NEXTFILENAME", exif::kDefaultFileName);
     values.imageDescription = fileName + u".JPG";
-    values.userComment = u"00000000" + fileName;
+    values.userComment = std::u16string(kCharacterCodeLength, u'\0') + fileName;
     values.shutterSpeed = settings.Number(u"ShutterSpeedValue");
     QueryRegString(OpenRegKey(exif::kSoftwareKey), exif::kSoftwareValue, values.software, MAX_PATH);
     values.yCbCrPositioning = static_cast<std::int16_t>(settings.Number(u"YCbCrPositioning"));

@@ -45,7 +45,7 @@ struct ExifTagValues {
     SYSTEMTIME dateTimeOriginal;
     std::u16string exifVersion;
     std::int32_t flash = kExifAbsent;
-    std::u16string userComment;
+    std::u16string userComment;  ///< Its character code first, as zero characters for an undefined one.
     std::int32_t pixelXDimension = kExifAbsent;
     std::int32_t pixelYDimension = kExifAbsent;
     std::int32_t exposureTime = kExifAbsent;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "foundation/registry_helpers.h"
 #include "imaging/jpeg/jpeg_tools.h"
 #include "platform/core/bytes.h"
@@ -19,6 +21,8 @@ using Tags = std::map<std::string, std::string>;
 
 constexpr SIZE kSize{640, 480};
 constexpr SIZE kThumbnailSize{160, 120};
+/// In front of a user comment: the character code, all zero for an undefined one.
+constexpr std::size_t kCharacterCodeBytes = 8;
 constexpr std::u16string_view kExifInfo = u"SOFTWARE\\Ombrix\\CAMERA\\Captparam\\ExifInfo";
 
 void SetOwner(std::u16string_view name) {
@@ -88,11 +92,14 @@ TEST_F(JpegWithExifTest, MakesAFileOfSeveralChunksThatOtherProgramsRead) {
                                         {"ExifIFD:ISO", "200"},
                                         {"ExifIFD:ColorSpace", "1"},
                                         {"ExifIFD:ComponentsConfiguration", "1 2 0 0"},
+                                        {"ExifIFD:UserComment", "IMAG0042"},
                                         {"ExifIFD:ExifImageWidth", "640"},
                                         {"InteropIFD:InteropIndex", "R98"},
                                         {"Composite:GPSPosition", "0.5 -70.25"},
                                         {"GPS:GPSTimeStamp", "14:05:09"},
                                         {"IFD1:ImageWidth", "160"}}));
+    const std::string undefinedComment = std::string(kCharacterCodeBytes, '\0') + "IMAG0042";
+    EXPECT_FALSE(std::ranges::search(std::span(m_output).first(m_length), undefinedComment).empty());
     EXPECT_THAT(tags["IFD0:ModifyDate"], testing::MatchesRegex("20..:..:.. ..:..:.."));
     EXPECT_EQ(tags["ExifIFD:DateTimeOriginal"], tags["IFD0:ModifyDate"]);
 }
