@@ -99,7 +99,8 @@ RECT COsdText::DrawDecorations(HDC dc, RECT box) const {
         FillRect(dc, box, m_backgroundColor);
     }
     if (HasStyle(OSDS_TEXT_RAISED)) {
-        FrameRect(dc, box, kWhite, kOsdBlendColor);
+        // The dimming colour stays unseen on the black of a released camera, so the shade takes a frame colour.
+        FrameRect(dc, box, kWhite, IsColor(m_frameColor) ? m_frameColor : kOsdBlendColor);
         box = box.Inflated(-kRaisedFrameMargin.cx, -kRaisedFrameMargin.cy);
     }
     if (HasStyle(OSDS_TEXT_BORDER) && IsColor(m_frameColor)) {

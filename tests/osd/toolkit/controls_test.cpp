@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 
 #include "foundation/registry_helpers.h"
@@ -143,6 +144,32 @@ TEST_F(MainControls, ABarWithoutAValueDrawsOnlyOnRequest) {
     osd.Command(IDC_CPANEL_FRAME, OSDCMD_SET_BAR_DRAW_EMPTY, 1);
     Paint();
     EXPECT_EQ(Pixel(kOnThePicture), ToRgb565(kWhite));
+}
+
+TEST_F(MainControls, TheSuspendNoticeStandsOutOnAllFourEdgesFromTheBlackOfAReleasedCamera) {
+    // As the screen's set-up dresses it, with the factory's background.
+    constexpr COLORREF kBackground = 0x292421;
+    constexpr COLORREF kFrame = 0x7F7F7F;
+    constexpr int kVisibleStep = 0x40;
+    const auto step = [](COLORREF a, COLORREF b) {
+        return std::max({std::abs(GetRValue(a) - GetRValue(b)), std::abs(GetGValue(a) - GetGValue(b)),
+                         std::abs(GetBValue(a) - GetBValue(b))});
+    };
+    osd.SetText(IDC_OSD_SUSPEND_MSG, u"Paused");
+    osd.SetBkColor(IDC_OSD_SUSPEND_MSG, kBackground);
+    osd.SetFrameColor(IDC_OSD_SUSPEND_MSG, kFrame);
+    osd.Show(IDC_OSD_SUSPEND_MSG);
+    Paint(kBlack);
+
+    const RECT notice = PlaceOf(IDC_OSD_SUSPEND_MSG);
+    const POINT middle = CentreOf(IDC_OSD_SUSPEND_MSG);
+    const POINT edges[] = {
+        {notice.left, middle.y}, {middle.x, notice.top}, {notice.right - 1, middle.y}, {middle.x, notice.bottom - 1}};
+    for (const POINT edge : edges) {
+        const COLORREF shown = FromRgb565(Pixel(edge));
+        EXPECT_GE(step(shown, kBlack), kVisibleStep) << edge.x << ", " << edge.y;
+        EXPECT_GE(step(shown, kBackground), kVisibleStep) << edge.x << ", " << edge.y;
+    }
 }
 
 TEST_F(MainControls, WrappingBreaksPathsAndLeavesLongNamesWhole) {
