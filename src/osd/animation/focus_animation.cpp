@@ -18,7 +18,6 @@ constexpr RECT kBox = RECT::At({}, CDdrawARGB8888Animation::kBoxSize);
 // The brackets close in by equal steps, jump to their last place, and there show a new picture every other frame.
 constexpr int kClosingStep = 16;
 constexpr int kClosedFrame = 6;
-constexpr RECT kClosedBrackets{100, 100, 175, 205};
 constexpr int kFramesPerPicture = 2;
 constexpr int kRestingFrame = 20;
 

@@ -15,6 +15,8 @@ public:
 
     /// The size of a frame, and of the overlay that shows it.
     static constexpr SIZE kBoxSize{275, 305};
+    /// Where in the box the brackets rest once they have closed in.
+    static constexpr RECT kClosedBrackets{100, 100, 175, 205};
 
     /// `isPreviewing` tells whether the camera is in MODE_PREVIEW. It is called on the play's thread.
     explicit CDdrawARGB8888Animation(std::function<bool()> isPreviewing) : m_isPreviewing(std::move(isPreviewing)) {}

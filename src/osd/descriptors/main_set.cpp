@@ -79,7 +79,8 @@ void AddCentre(SetBuilder& set) {
     set.LayerCopy(IDC_OSD_CAPTURE_MODE_BACK, IDC_OSD_CAPTURE_MODE);
     set.Text(IDC_OSD_PROFILE_NAME, OSDS_TEXT_CENTER, {200, 300, 400, 50}, kModeNameFont);
     set.LayerCopy(IDC_OSD_PROFILE_NAME_BACK, IDC_OSD_PROFILE_NAME);
-    set.Text(IDC_OSD_SELFTIMER_COUNT, kCounter, {300, 188, 200, 104}, {95, FW_MEDIUM});
+    // Above the focus brackets, which rest around the middle while the count runs.
+    set.Text(IDC_OSD_SELFTIMER_COUNT, kCounter, {300, 88, 200, 104}, {95, FW_MEDIUM});
     set.Text(IDC_OSD_SUSPEND_MSG, OSDS_TEXT_SHADOW | OSDS_TEXT_RAISED | OSDS_TEXT_MULTILINE, {165, 168, 470, 144}, {28},
              u"Suspned mode");
 }

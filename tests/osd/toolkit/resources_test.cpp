@@ -6,6 +6,7 @@
 #include "foundation/image/gif_codec.h"
 #include "foundation/string_ids.h"
 #include "foundation/utility_library.h"
+#include "osd/animation/focus_animation.h"
 #include "osd/control_ids.h"
 #include "osd/descriptors/descriptor_sets.h"
 #include "osd/menu/menu_items.h"
@@ -225,6 +226,18 @@ TEST(Descriptors, ThePreviewsButtonsKeepClearOfEachOtherAndOfTheFocusArea) {
         }
         taken.push_back(place);
     }
+}
+
+TEST(Descriptors, TheSelfTimersCountKeepsClearOfTheFocusBrackets) {
+    // Until a finger moves it, the focus rests in the middle of the screen.
+    constexpr POINT kMiddle{kPortraitScreen.cx / 2, kPortraitScreen.cy / 2};
+    CDdrawARGB8888Animation focus(nullptr);
+    focus.SetPosition(kMiddle);
+    const RECT brackets =
+        CDdrawARGB8888Animation::kClosedBrackets.Offset(focus.GetDestRect().left, focus.GetDestRect().top);
+    OsdDescriptorSet set = MakeMainDescriptors();
+    const OsdControlDesc& count = *set.Find(IDC_OSD_SELFTIMER_COUNT);
+    EXPECT_TRUE(RECT::At(count.position.portrait, count.size.Exchanged()).Intersection(brackets).IsEmpty());
 }
 
 TEST(Descriptors, AnOptionThatScrollsStopsShortOfItsMark) {
