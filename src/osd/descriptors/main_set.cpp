@@ -218,7 +218,8 @@ void AddDropDownList(SetBuilder& set) {
                                                     IDP_COMBO_MIDDLE_ROW, IDP_COMBO_LAST_ROW};
 
     set.Icon(IDC_COMBO_DROP, kButton, {17, 146, 766, 90}, IDP_COMBO_CLOSED, 4);
-    set.Text(IDC_COMBO_VALUE, kChoice, {27, 186, 389, 53}, kMessageFont);
+    // The drop button's label, which leaves the taps to the button under it.
+    set.Text(IDC_COMBO_VALUE, OSDS_TEXT_FRAME, {27, 186, 389, 53}, kMessageFont);
     for (int part = 0; part < kComboPartCount; ++part) {
         set.Icon(IDC_COMBO_PART + part, kButton, kRow, kRowPictures[part], 2);
     }

@@ -203,6 +203,18 @@ TEST_F(MessageBoxes, ALongDropDownListIsOpenedScrolledAndPickedByTaps) {
     EXPECT_EQ(PlaceOf(IDC_COMBO_DROP), buttonPlace);
 }
 
+TEST_F(MessageBoxes, TheDropButtonTakesATapOnItsMiddleWhereTheValueLies) {
+    AskForStorage(3, 0);
+    const POINT middle = CentreOf(IDC_COMBO_DROP);
+    ASSERT_TRUE(PlaceOf(IDC_COMBO_VALUE).Contains(middle));
+    const int released = osd.GetState(IDC_COMBO_DROP);
+    Press(middle);
+    EXPECT_NE(osd.GetState(IDC_COMBO_DROP), released) << "the button looks pressed";
+    Release(middle);
+    EXPECT_THAT(TakeCommands(), testing::ElementsAre(IDC_COMBO_DROP));
+    EXPECT_TRUE(list.IsOpen());
+}
+
 TEST_F(MessageBoxes, TheKeysReachADropDownListsRowsOnlyWhileItIsOpen) {
     AskForStorage(3, 1);
     EXPECT_EQ(Enter(), MSGBOX_LIST_CLOSED);
