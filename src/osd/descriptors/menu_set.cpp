@@ -19,6 +19,10 @@ constexpr std::u16string_view kBlank = u" ";
 
 constexpr int kRowHeight = 80;
 
+/// Where the options' marks begin, and the room that everything before them leaves.
+constexpr LONG kMarkLeft = 720;
+constexpr LONG kGapBeforeMark = 24;
+
 /// A part of a row. The controls beyond the four rows, which the menu never shows, start again at the top.
 constexpr Place InRow(int row, LONG x, LONG width, LONG height = kRowHeight) {
     return {x, kSheetBody.y + row % kMenuRowCount * kRowHeight + (kRowHeight - height) / 2, width, height};
@@ -38,8 +42,10 @@ void AddBackground(SetBuilder& set) {
     for (int row = 1; row < kMenuRowCount; ++row) {
         set.Text(IDC_MENU_SEPARATOR + row - 1, 0, {24, InRow(row, 0, 0).y, 752, 1}, kValueFont, kBlank);
     }
-    // The options move 260 pixels to the right to make room for it.
-    set.Text(IDC_MENU_PREVIEW_AREA, 0, {40, 70, 220, 300}, kValueFont, kBlank);
+    // The options move this far to the right to make room for it, and it fills all of that room.
+    constexpr LONG kPreviewWidth = 260;
+    set.Text(IDC_MENU_PREVIEW_AREA, 0, {kSheetBody.x, kSheetBody.y, kPreviewWidth, kSheetBody.height}, kValueFont,
+             kBlank);
     set.Text(IDC_MENU_TITLE, OSDS_TEXT_CENTER, kSheetTitle, {36, kLightWeight});
 }
 
@@ -53,8 +59,6 @@ void AddRows(SetBuilder& set) {
         set.Text(IDC_MENU_VALUE + row, kValue, InRow(row, 400, 390), kValueFont);
     }
     // A scrolling option stops short of its mark.
-    constexpr LONG kMarkLeft = 720;
-    constexpr LONG kGapBeforeMark = 24;
     for (int row = 0; row < kOptionControlCount; ++row) {
         set.Text(IDC_MENU_OPTION + row, kOption, InRow(row, 0, kMarkLeft - kGapBeforeMark), kRowFont);
         set.Icon(IDC_MENU_OPTION_MARK + row, OSDS_CLICKABLE, InRow(row, kMarkLeft, 34, 34), IDP_MENU_OPTION_MARK, 2);
@@ -83,8 +87,10 @@ void AddLowerBar(SetBuilder& set) {
 }
 
 void AddAdjustmentPage(SetBuilder& set) {
+    constexpr LONG kLevelWidth = 80;
     for (int row = 0; row < kMenuRowCount; ++row) {
-        set.Text(IDC_MENU_ADJ_LABEL + row, OSDS_TEXT_CENTER, InRow(row, 696, 80, 48), kRowFont);
+        set.Text(IDC_MENU_ADJ_LABEL + row, OSDS_TEXT_CENTER,
+                 InRow(row, kMarkLeft - kGapBeforeMark - kLevelWidth, kLevelWidth, 48), kRowFont);
     }
     set.Text(IDC_MENU_ADJ_MINUS, kTapText | OSDS_TEXT_CENTER, InRow(3, 300, 80), kRowFont, u"-");
     set.Text(IDC_MENU_ADJ_VALUE, OSDS_TEXT_CENTER, InRow(3, 380, 80), kRowFont);

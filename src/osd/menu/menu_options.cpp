@@ -17,11 +17,11 @@ namespace {
 constexpr int kPreviewWidth = 260;
 constexpr int kNewFolderOption = 1;
 
-/// In the portrait frame: at the right end of the row, or at the left one of an adjustment bar.
-constexpr POINT MarkPosition(int row, bool ofBar) {
+/// In the portrait frame: at the right end of the row, also of an adjustment bar, whose left end the preview takes.
+constexpr POINT MarkPosition(int row) {
     constexpr POINT kFirstMark{363, 720};
     constexpr int kRowHeight = 80;
-    return {kFirstMark.x - kRowHeight * row, ofBar ? 0 : kFirstMark.y};
+    return {kFirstMark.x - kRowHeight * row, kFirstMark.y};
 }
 
 /// The place of the value among the options, or of the nearest one before it; the first when there is none.
@@ -111,7 +111,7 @@ void COsdMenuControl::DrawOptionPage(int entry) {
         m_osd.Enable(text, used);
         m_osd.Show(text);
 
-        const POINT mark = MarkPosition(row, m_view == View::Adjustments);
+        const POINT mark = MarkPosition(row);
         m_osd.Command(IDC_MENU_OPTION_MARK + row, OSDCMD_SET_POS0, mark.x, mark.y);
         m_osd.Show(IDC_MENU_OPTION_MARK + row, used);
         if (row + 1 < kMenuRowCount) {

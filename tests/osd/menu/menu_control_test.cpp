@@ -1,8 +1,10 @@
 // The menu on real controls.
 #include "osd/menu/menu_control.h"
 
+#include "imaging/display/key_color.h"
 #include "osd/control_ids.h"
 #include "osd/descriptors/descriptor_sets.h"
+#include "osd/descriptors/set_builder.h"
 #include "osd/toolkit/osd_screen.h"
 #include "platform/window/keys.h"
 #include "test_menu_host.h"
@@ -135,6 +137,29 @@ TEST_F(MenuControlTest, AdjustmentBarsStepResetAndCancel) {
     m_host.hasEffect = false;
     Press({VK_RETURN});
     EXPECT_EQ(m_menu.GetFocusedLevel(), 1);
+}
+
+TEST_F(MenuControlTest, ThePreviewBesideEffectsAndAdjustmentsFillsAllLeftOfTheOptions) {
+    const MenuItem kPages[] = {ITEM_ADJUSTMENTS, ITEM_EFFECT};  // in the order of the layout's rows
+    for (int row = 0; row < std::ssize(kPages); ++row) {
+        OpenWith({ITEM_ADJUSTMENTS, ITEM_EFFECT});
+        m_menu.OnCommand(IDC_MENU_ITEM + row);
+        Press({VK_RETURN});
+        m_screen.Paint();
+        int covered = 0;
+        const LONG optionsLeft = m_screen.PlaceOf(IDC_MENU_OPTION).left;
+        for (LONG y = kSheetBody.y; y < kSheetBody.y + kSheetBody.height; ++y) {
+            for (LONG x = 0; x < optionsLeft; ++x) {
+                covered += m_screen.Pixel({x, y}) != kKeyPixel ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(covered, 0) << kPages[row];
+        if (kPages[row] == ITEM_ADJUSTMENTS) {
+            const RECT level = m_screen.PlaceOf(IDC_MENU_ADJ_LABEL);
+            EXPECT_TRUE(m_screen.PlaceOf(IDC_MENU_OPTION_MARK).Intersection(level).IsEmpty());
+        }
+        m_menu.Close();
+    }
 }
 
 TEST_F(MenuControlTest, ClosingFromAnyPageLeavesNothingOnTheScreen) {
