@@ -29,7 +29,6 @@ constexpr const char* kPictureFolder = "My Documents/My Pictures";
 constexpr const char* kClipFolder = "My Documents/My Videos";
 
 /// Bits and values of the state variables.
-constexpr unsigned kIdle = 0x1;
 constexpr unsigned kPreview = 0x2;
 constexpr unsigned kRecording = 0x8;
 constexpr unsigned kStill = 0x10;

@@ -19,6 +19,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LES
   add_compile_options(-Wno-restrict)
 endif()
 
+# Clang 19 reports libstdc++ 12's own call of its deprecated get_temporary_buffer, inside std::stable_sort and
+# std::stable_partition; the GCC builds still report deprecated calls of ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 19)
+  add_compile_options(-Wno-deprecated-declarations)
+endif()
+
 set(OMBRIX_SANITIZERS "" CACHE STRING "Comma-separated list for -fsanitize=")
 if(OMBRIX_SANITIZERS)
   add_compile_options(-fsanitize=${OMBRIX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
