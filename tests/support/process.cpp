@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -24,18 +23,10 @@ std::string Contents(const std::filesystem::path& path) {
     return text.str();
 }
 
-/// The leak checker of this toolchain's AddressSanitizer now and then crashes in its tracer thread as one of our
-/// many-threaded programs exits ("Tracer caught signal 11"), so the programs that a test starts go without it unless
-/// the caller asks otherwise. The tests' own processes keep it, and every other check of the sanitizers stays on.
-constexpr const char* kLeakCheckOff = "LSAN_OPTIONS=detect_leaks=0";
-
 std::vector<std::string> MergedEnvironment(const Environment& added) {
     std::vector<std::string> entries;
     for (const auto& [name, value] : added) {
         entries.push_back(name + "=" + value);
-    }
-    if (!added.contains("LSAN_OPTIONS") && std::getenv("LSAN_OPTIONS") == nullptr) {
-        entries.emplace_back(kLeakCheckOff);
     }
     for (char** inherited = environ; *inherited != nullptr; ++inherited) {
         const std::string entry = *inherited;
