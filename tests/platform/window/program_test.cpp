@@ -15,6 +15,15 @@ constexpr std::int64_t kAllowedGrowthKB = 8 << 10;
 
 std::atomic<char*> g_lastFrame;
 
+// GCC and clang tell in different ways that a sanitizer is built in.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 std::int64_t ResidentKB() {
     std::ifstream status("/proc/self/status");
     std::int64_t kilobytes = -1;
@@ -34,9 +43,9 @@ void UseFrameInThread() {
 }
 
 TEST(Program, GivesFreedFramesBackToTheHost) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's allocator keeps freed blocks on purpose";
-#endif
+    if (kSanitized) {
+        GTEST_SKIP() << "a sanitizer's allocator keeps freed blocks on purpose";
+    }
     const char* const arguments[] = {"program_test"};
     platform::RunProgram(1, arguments, [](const platform::ProgramStart&) {
         const std::int64_t before = ResidentKB();
