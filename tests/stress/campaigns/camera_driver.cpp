@@ -156,6 +156,16 @@ DWORD CameraDriver::State(const std::string& name) const {
     return m_state.contains(name) ? m_state.at(name) : 0;
 }
 
+bool CameraDriver::ReportedSinceMark(const std::string& name, std::initializer_list<DWORD> values) const {
+    const auto* next = values.begin();
+    for (const auto& [reported, value] : m_reportsSinceMark) {
+        if (next != values.end() && reported == name && value == *next) {
+            ++next;
+        }
+    }
+    return next == values.end();
+}
+
 void CameraDriver::Command(UINT id, UINT code) {
     Trace("command " + std::to_string(id));
     SendMessage(FindWindow(kMainWindowClass), WM_COMMAND, MAKELONG(id, code));
@@ -247,6 +257,9 @@ void CameraDriver::ReadReports() {
         const std::string name = ToUtf8(TextIn(report.name));
         m_state[name] = report.value;
         m_modesSeen |= name == "CurrentMode" ? report.value : 0;
+        if (m_keepsReports) {
+            m_reportsSinceMark.emplace_back(name, report.value);
+        }
         Trace(ToUtf8(Format(u"    %s 0x%X", TextIn(report.name), report.value)));
     }
 }

@@ -67,6 +67,13 @@ public:
     bool InMode(DWORD anyOfModes) const { return (State("CurrentMode") & anyOfModes) != 0; }
     /// Every bit that the mode has had since the last Capture began.
     DWORD ModesSeen() const { return m_modesSeen; }
+    /// Keeps the reports that come from here on, until the next mark.
+    void MarkReports() {
+        m_reportsSinceMark.clear();
+        m_keepsReports = true;
+    }
+    /// Whether the name was reported with these values since the mark, in this order and maybe with others between.
+    bool ReportedSinceMark(const std::string& name, std::initializer_list<DWORD> values) const;
 
     // What a person does
 
@@ -102,6 +109,9 @@ private:
     UniqueHandle m_reports;
     std::map<std::string, DWORD> m_state;
     DWORD m_modesSeen = 0;
+    std::vector<std::pair<std::string, DWORD>> m_reportsSinceMark;
+    /// Only from the first mark on, so that a run without one keeps none.
+    bool m_keepsReports = false;
     int m_answers = 0;
     Requester m_requester;
 

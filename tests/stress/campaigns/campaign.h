@@ -61,6 +61,8 @@ struct Run {
 
 // Each has its file, and throws a Violation.
 void SendRandomEvents(const Run& run, int events);
+/// Only the way from a clip's review through the video player to the next clip, once each try.
+void PlayClipsAndRecordAgain(const Run& run, int tries);
 void KillAtRandom(const Run& run, int kills);
 void BreakStorage(const Run& run, int mishaps);
 void Endure(const Run& run, int photos);

@@ -18,8 +18,11 @@ struct Campaign {
     void (*attack)(const Run& run, int size);
 };
 
-constexpr Campaign kCampaigns[] = {
-    {"events", SendRandomEvents}, {"kills", KillAtRandom}, {"storage", BreakStorage}, {"endurance", Endure}};
+constexpr Campaign kCampaigns[] = {{"events", SendRandomEvents},
+                                   {"player", PlayClipsAndRecordAgain},
+                                   {"kills", KillAtRandom},
+                                   {"storage", BreakStorage},
+                                   {"endurance", Endure}};
 
 int RunCampaign(const Campaign& campaign, std::uint64_t seed, int size) {
     Dice dice(seed);

@@ -5,6 +5,7 @@
 #include "app/camera_app.h"
 #include "app/registry_paths.h"
 #include "foundation/registry_helpers.h"
+#include "osd/control_ids.h"
 #include "phone/commands.h"
 #include "platform/core/file_system.h"
 #include "platform/core/text.h"
@@ -23,6 +24,13 @@ constexpr std::u16string_view kCallCount = u"System\\State\\Phone\\Active Call C
 constexpr DWORD kProfileTypes = static_cast<DWORD>(ProfileType::Last) + 1;
 constexpr std::size_t kMostInstances = 3;
 constexpr const char* kPosition = "48.1,11.5";
+constexpr auto kShortestClip = 500ms;
+/// How long a person may take before the next press.
+constexpr auto kLongestHesitation = 300ms;
+/// How long the camera may take to follow a press before the steering tries again.
+constexpr auto kSteeringPatience = 2s;
+constexpr auto kModeNameShown = static_cast<DWORD>(OsdShowMode::Normal);
+constexpr auto kControlsHidden = static_cast<DWORD>(OsdShowMode::AutoHide);
 constexpr const char* kSwitches[] = {"/i", "/v", "/m", "/pa", "/p", "/t", "/b", "/s", "/g", "/1vs", "/c", "/a", ""};
 
 struct IdRange {
@@ -129,10 +137,50 @@ public:
                    });
         };
         m_camera.Await("a photo after the events", [&] {
-            SteerToPhotoPreview();
+            SteerToPreview(ProfileType::Photo);
             Do(phone::PressKey, "key", {"capture"});
             return m_camera.Waited(2s, hasPhoto);
         });
+    }
+
+    /// From whatever state the events left, with a review that waits for its answer.
+    void ReviewNewClip() {
+        const auto stepOrGiveUp = [this](const char*, const std::function<bool()>& holds) {
+            return m_camera.Waited(kSteeringPatience, holds);
+        };
+        m_camera.Await("a clip under review", [&] {
+            SteerToPreview(ProfileType::Video);
+            m_camera.Command(IDC_CMD_REVIEW_NO_TIMEOUT);
+            return m_camera.Waited(kSteeringPatience, [this] { return IsInPreview(ProfileType::Video); }) &&
+                   RecordWithEnter(stepOrGiveUp) &&
+                   m_camera.Waited(kSteeringPatience, [this] { return IsReviewing(); });
+        });
+    }
+
+    /// Play, and when the player has gone, Enter keeps the clip; in the preview that follows two more presses of
+    /// Enter have to make a new clip, which is then reviewed.
+    void PlayReviewedClipAndRecordAgain() {
+        m_camera.MarkReports();
+        // The command that a tap on Play sends, wherever the layout has put the button.
+        m_camera.PostCommand(IDC_OSD_DETAIL_VIEW_2);
+        m_camera.Await("the review after the video player", [this] {
+            return m_camera.ReportedSinceMark("Activate", {0, 1}) && IsReviewing();
+        });
+        m_camera.Pause(m_dice.UpTo(kLongestHesitation));
+        m_camera.MarkReports();
+        Do(phone::PressKey, "key", {"capture"});
+        // The mode's name shows first, and a capture key that comes meanwhile is dropped.
+        m_camera.Await("the preview after the video player", [this] {
+            return IsInPreview(ProfileType::Video) &&
+                   m_camera.ReportedSinceMark("OsdShowMode", {kModeNameShown, kControlsHidden});
+        });
+        m_camera.Pause(m_dice.UpTo(kLongestHesitation));
+        RecordWithEnter([this](const char* what, const std::function<bool()>& holds) {
+            m_camera.Await(std::string(what) + " after the video player", holds);
+            return true;
+        });
+        m_camera.Await("the review of the clip after the video player", [this] { return IsReviewing(); });
+        ++m_figures["clips recorded after the video player"];
     }
 
     bool WasCutOff(const MediaFile& file) const { return m_cutOffClips.contains(file.path); }
@@ -154,6 +202,7 @@ private:
             {2, &EventStorm::Call},
             {14, &EventStorm::ChangeSurroundings},
             {4, &EventStorm::RaiseObstacle},
+            {1, &EventStorm::PlayAndRecordAgain},
         };
         int roll = m_dice.Below(std::accumulate(std::begin(kWeights), std::end(kWeights), 0,
                                                 [](int sum, const auto& kind) { return sum + kind.first; }));
@@ -248,7 +297,7 @@ private:
 
     bool IsPhotoProfile() const { return ProfileType{m_camera.State("CurrentCaptureMode")} == ProfileType::Photo; }
 
-    void SteerToPhotoPreview() {
+    void SteerToPreview(ProfileType type) {
         KeepRunning("/i");
         if (!FindWindow(platform::kDialogClass)) {
             Set("foreground", "camera");
@@ -262,10 +311,40 @@ private:
                               IDC_CMD_CLOSE_CONTROL_PANEL, IDC_CMD_SELFTIMER_OFF, IDC_CMD_BACKTOPREVIEW}) {
             m_camera.Command(id);
         }
-        if (!IsPhotoProfile()) {
-            m_camera.Command(IDC_CMD_SELECT_MODE_BY_TYPE + static_cast<UINT>(ProfileType::Photo));
+        if (ProfileType{m_camera.State("CurrentCaptureMode")} != type) {
+            m_camera.Command(IDC_CMD_SELECT_MODE_BY_TYPE + static_cast<UINT>(type));
         }
     }
+
+    void PlayAndRecordAgain() {
+        Trace("play a clip, and record again");
+        CalmDown();
+        ReviewNewClip();
+        PlayReviewedClipAndRecordAgain();
+    }
+
+    /// Enter begins a clip and, once it has pictures, ends it. `follows` waits for the camera, and may give up.
+    bool RecordWithEnter(const std::function<bool(const char* what, const std::function<bool()>& holds)>& follows) {
+        const std::vector<std::filesystem::path> before = ListMediaFiles();
+        Do(phone::PressKey, "key", {"capture"});
+        if (!follows("a recording from Enter", [this] { return m_camera.InMode(MODE_REC_VIDEO); })) {
+            return false;
+        }
+        m_camera.Pause(kShortestClip + m_dice.UpTo(kShortestClip));
+        Do(phone::PressKey, "key", {"capture"});
+        return follows("a new clip from the next Enter", [&] {
+            return !m_camera.InMode(MODE_REC_VIDEO) && std::ranges::any_of(ListMediaFiles(), [&](const auto& file) {
+                return !IsPicture(file) && !std::ranges::binary_search(before, file);
+            });
+        });
+    }
+
+    bool IsInPreview(ProfileType type) const {
+        return ProfileType{m_camera.State("CurrentCaptureMode")} == type &&
+               m_camera.State("CurrentMode") == MODE_PREVIEW;
+    }
+
+    bool IsReviewing() const { return m_camera.State("CurrentMode") == (MODE_IDLE | MODE_REVIEW); }
 
     void Post(UINT message, DWORD wParam) {
         Do(phone::Post, "post", {std::to_string(message), std::to_string(wParam), "0"});
@@ -304,6 +383,20 @@ private:
     std::set<std::filesystem::path> m_cutOffClips;
 };
 
+/// Every picture and clip has to decode once the camera has ended.
+void StopAndJudgeFiles(const Run& run, const EventStorm& storm) {
+    if (run.camera.RunningInstances() != 0) {
+        run.camera.Stop();
+    }
+    std::vector<MediaFile> files = run.album.Update();
+    run.figures["clips cut off with their card"] +=
+        std::erase_if(files, [&](const MediaFile& file) { return !file.IsWhole() && storm.WasCutOff(file); });
+    RequireWhole(files);
+    for (const MediaFile& file : files) {
+        ++run.figures[IsPicture(file.path) ? "pictures decoded" : "clips decoded"];
+    }
+}
+
 }  // namespace
 
 void SendRandomEvents(const Run& run, int events) {
@@ -314,17 +407,17 @@ void SendRandomEvents(const Run& run, int events) {
     }
     storm.CalmDown();
     storm.TakePhotoSomehow();
-    if (run.camera.RunningInstances() != 0) {
-        run.camera.Stop();
-    }
+    StopAndJudgeFiles(run, storm);
+}
 
-    std::vector<MediaFile> files = run.album.Update();
-    run.figures["clips cut off with their card"] +=
-        std::erase_if(files, [&](const MediaFile& file) { return !file.IsWhole() && storm.WasCutOff(file); });
-    RequireWhole(files);
-    for (const MediaFile& file : files) {
-        ++run.figures[IsPicture(file.path) ? "pictures decoded" : "clips decoded"];
+void PlayClipsAndRecordAgain(const Run& run, int tries) {
+    EventStorm storm(run);
+    storm.Begin();
+    storm.ReviewNewClip();
+    for (int tried = 0; tried < tries; ++tried) {
+        storm.PlayReviewedClipAndRecordAgain();
     }
+    StopAndJudgeFiles(run, storm);
 }
 
 }  // namespace stress
