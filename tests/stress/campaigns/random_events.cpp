@@ -24,6 +24,8 @@ constexpr std::u16string_view kCallCount = u"System\\State\\Phone\\Active Call C
 constexpr DWORD kProfileTypes = static_cast<DWORD>(ProfileType::Last) + 1;
 constexpr std::size_t kMostInstances = 3;
 constexpr const char* kPosition = "48.1,11.5";
+/// Whether a return to the view asks for the storage, until it has been checked once.
+constexpr std::u16string_view kStoragePrompt = u"General\\EnableStorageCardPlugInMsg";
 constexpr auto kShortestClip = 500ms;
 /// How long a person may take before the next press.
 constexpr auto kLongestHesitation = 300ms;
@@ -88,7 +90,7 @@ public:
 
     /// Half of the phones keep their sounds and animations, whose threads are part of what is attacked.
     void Begin() {
-        SetMakerValue(u"General\\EnableStorageCardPlugInMsg", m_dice.Below(3U));
+        SetMakerValue(kStoragePrompt, m_dice.Below(3U));
         SetMakerValue(u"P1\\MainCamCaptSize", m_dice.Pick<DWORD>({SIZE_640x480, SIZE_1280x960, SIZE_2592x1944}));
         SetMakerValue(u"P9\\MainCamCaptSize", SIZE_640x480);
         if (m_dice.OneIn(2)) {
@@ -319,8 +321,12 @@ private:
     void PlayAndRecordAgain() {
         Trace("play a clip, and record again");
         CalmDown();
+        // Its question would take the presses of Enter that are meant for the recording.
+        const DWORD storagePrompt = ReadRegDwordOr(MakerPath(kStoragePrompt), 0);
+        SetMakerValue(kStoragePrompt, 0);
         ReviewNewClip();
         PlayReviewedClipAndRecordAgain();
+        SetMakerValue(kStoragePrompt, storagePrompt);
     }
 
     /// Enter begins a clip and, once it has pictures, ends it. `follows` waits for the camera, and may give up.
@@ -413,6 +419,7 @@ void SendRandomEvents(const Run& run, int events) {
 void PlayClipsAndRecordAgain(const Run& run, int tries) {
     EventStorm storm(run);
     storm.Begin();
+    SetMakerValue(kStoragePrompt, 0);
     storm.ReviewNewClip();
     for (int tried = 0; tried < tries; ++tried) {
         storm.PlayReviewedClipAndRecordAgain();
