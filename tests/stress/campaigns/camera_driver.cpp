@@ -220,11 +220,12 @@ void CameraDriver::ReturnToPreview() {
 
 void CameraDriver::AnswerMessageBox() {
     constexpr int kWays = 1 + kMsgBoxButtonCount;
+    // Posted, as a person's press is: an answer may open the contact chooser, which waits for a person.
     if (const int way = m_answers++ % kWays; way == 0) {
         Trace("answer with Enter");
-        SendMessage(FindWindow(kMainWindowClass), WM_KEYDOWN, VK_RETURN);
+        PostMessage(FindWindow(kMainWindowClass), WM_KEYDOWN, VK_RETURN);
     } else {
-        Command(IDC_MSGBOX_BUTTON + way - 1);
+        PostCommand(IDC_MSGBOX_BUTTON + way - 1);
     }
     Look();
 }

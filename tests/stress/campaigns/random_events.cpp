@@ -9,6 +9,7 @@
 #include "phone/commands.h"
 #include "platform/core/file_system.h"
 #include "platform/core/text.h"
+#include "platform/devices/contact_chooser.h"
 #include "platform/window/display.h"
 #include "platform/window/message_box.h"
 #include "stress/campaigns/album.h"
@@ -301,6 +302,11 @@ private:
 
     void SteerToPreview(ProfileType type) {
         KeepRunning("/i");
+        // It waits for a person, who would leave it with Cancel.
+        if (const HWND chooser = FindWindow(kContactChooserClass)) {
+            Trace("cancel the contact chooser");
+            PostMessage(chooser, WM_CLOSE);
+        }
         if (!FindWindow(platform::kDialogClass)) {
             Set("foreground", "camera");
         }
