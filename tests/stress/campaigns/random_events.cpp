@@ -343,7 +343,10 @@ private:
             return false;
         }
         m_camera.Pause(kShortestClip + m_dice.UpTo(kShortestClip));
-        Do(phone::PressKey, "key", {"capture"});
+        // A limit that the events have set may have ended it, and Enter would then leave the review.
+        if (m_camera.InMode(MODE_REC_VIDEO)) {
+            Do(phone::PressKey, "key", {"capture"});
+        }
         return follows("a new clip from the next Enter", [&] {
             return !m_camera.InMode(MODE_REC_VIDEO) && std::ranges::any_of(ListMediaFiles(), [&](const auto& file) {
                 return !IsPicture(file) && !std::ranges::binary_search(before, file);
