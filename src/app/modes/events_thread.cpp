@@ -70,8 +70,11 @@ void CVqCameraApp::ProcEvents() {
                 return;
             case EVT_LOW_BATTERY:
                 AppLog(u"    Receive low battery event");
+                // The thread goes on: a warning that is over when the check reads the battery leaves the camera
+                // running, and every capture of the main camera waits for the focus events that this thread handles.
+                // A camera that must close is ended by the close handling, which also ends this thread.
                 PostMessage(m_hWnd, WM_CHECK_LOW_BATTERY);
-                return;
+                break;
             case EVT_AF_PRESSED:
                 AppLog(u"(%d)Receive EVT_AF_PRESSED event 0x%x", GetTickCount(), m_dwAutoFocusState.Value());
                 OnFocusKeyPressed();
