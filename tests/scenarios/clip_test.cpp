@@ -16,11 +16,26 @@ protected:
         EXPECT_EQ(ProbeClip(LastFile(folder, ".mp4")).size, "640x480");
     }
 
-    [[nodiscard]] testing::AssertionResult StartRecordingOnTheCard() {
+    [[nodiscard]] testing::AssertionResult StartOnTheCard() {
         m_phone.Set("card", "in");
         m_phone.SetRegistry(R"(General\Storage)", 1);
         m_phone.SetRegistry(R"(General\EnableStorageCardPlugInMsg)", 0);
-        const testing::AssertionResult started = Start({"/v"});
+        return Start({"/v"});
+    }
+
+    /// Waits until the controls have been drawn once with their resources, which looks at the storage again: a
+    /// card protected before that is refused there, before any capture.
+    [[nodiscard]] bool StorageLookedAtOnTheFirstDrawing() {
+        constexpr unsigned kUnknownCommand = 61000;
+        if (!m_phone.WaitForLog(" : +++ Finish load RC")) {
+            return false;
+        }
+        m_phone.PostCommand(kUnknownCommand);  // handled after the drawing, on the same thread
+        return m_phone.WaitForLog("nID=" + std::to_string(kUnknownCommand));
+    }
+
+    [[nodiscard]] testing::AssertionResult StartRecordingOnTheCard() {
+        const testing::AssertionResult started = StartOnTheCard();
         return started ? StartRecording(kCardFolder) : started;
     }
 };
@@ -109,6 +124,17 @@ TEST_F(Recording, EndsWithANoticeWhenTheCardIsProtectedAndThePreviewComesBack) {
     ASSERT_TRUE(InMode(kIdle | kMessageBox));
     m_phone.Key("capture");
     ASSERT_TRUE(InReadyPreview());
+}
+
+TEST_F(Recording, ThatCannotStartOnAProtectedCardEndsWithANoticeAndThePreviewComesBack) {
+    ASSERT_TRUE(StartOnTheCard());
+    ASSERT_TRUE(StorageLookedAtOnTheFirstDrawing());
+    m_phone.Set("card", "protected");
+    m_phone.Key("capture");
+    ASSERT_TRUE(InMode(kIdle | kMessageBox));
+    m_phone.Key("capture");
+    ASSERT_TRUE(InReadyPreview());
+    EXPECT_TRUE(m_phone.State().WaitUntil("SaveLocation", 0));
 }
 
 TEST_F(Recording, ThatSpansASuspendIsDeleted) {

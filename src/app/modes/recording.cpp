@@ -31,6 +31,10 @@ void CVqCameraApp::OnEnterRecVideo() {
         m_dwCurrentMode.Change(MODE_IDLE, MODE_REC_VIDEO);
         m_bRecordFailed = true;
         ShowEntryFailure(IDS_ERR_START_RECORDING, error->GetErrorId());
+        if (InMode(MODE_REC_VIDEO)) {
+            // A box that was up already, such as the storage's, kept the notice out, and with it the leave.
+            LeaveCurrentMode();
+        }
     }
     AutoTestLog();
 }
