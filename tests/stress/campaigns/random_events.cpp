@@ -32,6 +32,9 @@ constexpr auto kShortestClip = 500ms;
 constexpr auto kLongestHesitation = 300ms;
 /// How long the camera may take to follow a press before the steering tries again.
 constexpr auto kSteeringPatience = 2s;
+/// A press of the focus key posts its capture only when the camera has waited a second for a long press, and the
+/// focus run that this capture begins may take its two-second time-out before it captures once more.
+constexpr auto kFocusPressAftermath = 3s;
 constexpr auto kModeNameShown = static_cast<DWORD>(OsdShowMode::Normal);
 constexpr auto kControlsHidden = static_cast<DWORD>(OsdShowMode::AutoHide);
 constexpr const char* kSwitches[] = {"/i", "/v", "/m", "/pa", "/p", "/t", "/b", "/s", "/g", "/1vs", "/c", "/a", ""};
@@ -128,6 +131,11 @@ public:
         WriteRegDword(kCallCount, 0);
         Do(phone::Touch, "touch", {"0", "0", "up"});
         Do(phone::PressKey, "key", {"focus", "up"});
+        // Without this, an earlier press's capture could start a recording amid the presses that follow.
+        if (std::exchange(m_focusPressed, false)) {
+            m_camera.Ping();
+            m_camera.Pause(kFocusPressAftermath);
+        }
     }
 
     /// Whatever is open, and also when an earlier event still ends the program.
@@ -216,7 +224,11 @@ private:
 
     void PressOtherKey() { PressKey(m_dice.OneIn(30) ? "power" : m_dice.Pick({"up", "down", "left", "right"})); }
 
-    void PressKey(const char* key) { Do(phone::PressKey, "key", {key}, m_dice.Pick({"", "", "", "down", "up"})); }
+    void PressKey(const char* key) {
+        const char* action = m_dice.Pick({"", "", "", "down", "up"});
+        m_focusPressed |= std::string_view(key) == "focus" && std::string_view(action) != "up";
+        Do(phone::PressKey, "key", {key}, action);
+    }
 
     void Touch() {
         const test::Command point{std::to_string(m_dice.Below(platform::kViewSize.cx)),
@@ -396,6 +408,8 @@ private:
     const Circumstance* m_obstacle = nullptr;
     /// They were being recorded when the card was pulled or protected, so nobody could finish them.
     std::set<std::filesystem::path> m_cutOffClips;
+    /// Since the last calm-down, so that only a storm that pressed the focus key waits for what its presses post.
+    bool m_focusPressed = false;
 };
 
 /// Every picture and clip has to decode once the camera has ended.
