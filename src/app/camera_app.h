@@ -474,6 +474,7 @@ private:
     void AdoptFileNumbers(const NextFileNumbers& numbers);
     /// Reads the three next file numbers from the current storage.
     void RefreshFileNumbers();
+    /// Before each picture of the current profile is encoded: FileNamer::AnnounceNextPicture.
     void SaveNextExifFileName() const;
 
     // buffers.cpp

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <tuple>
 
@@ -14,6 +15,8 @@ constexpr std::uint32_t kSize640x480 = 64;
 constexpr std::uint32_t kShortestHideDelayMs = 1000;
 constexpr std::uint32_t kControlsHidden = 1;
 constexpr std::uint32_t kModeNameShown = 0;
+constexpr unsigned kSelectPhotoProfile = 4043;
+constexpr std::uint32_t kPhotoMode = 0;
 
 /// More than the header of any container.
 constexpr std::uintmax_t kBytesOfFirstPictures = 8000;
@@ -27,6 +30,19 @@ testing::AssertionResult ShowsTestCard(const Picture& picture) {
     return testing::AssertionResult(at(2, 2).IsAbout(kUpperLeft) && at(5, 2).IsAbout(kUpperRight) &&
                                     at(2, 6).IsAbout(kLowerLeft) && at(5, 6).IsAbout(kLowerRight))
            << "its quarters are " << at(2, 2) << at(5, 2) << at(2, 6) << at(5, 6);
+}
+
+testing::AssertionResult NamesItsOwnFile(const std::filesystem::path& picture) {
+    constexpr std::size_t kFileDigits = 4;
+    constexpr int kNameDigits = 3;
+    const std::string stem = picture.stem().string();
+    std::ostringstream own;
+    own << "IMAGE_" << std::setw(kNameDigits) << std::setfill('0')
+        << std::stoi(stem.substr(stem.size() - std::min(stem.size(), kFileDigits)));
+    const std::string comment = ExifTag(picture, "UserComment");
+    const std::string description = ExifTag(picture, "ImageDescription");
+    return testing::AssertionResult(comment == own.str() && description == own.str() + ".JPG")
+           << picture.filename() << " calls itself " << comment << " and " << description;
 }
 
 void CameraScenario::TearDown() {
@@ -83,6 +99,13 @@ testing::AssertionResult CameraScenario::TakePhoto(const std::string& folder) {
     m_phone.Key("capture");
     testing::AssertionResult reviewing = InMode(kStill | kReview);
     return reviewing ? HasFiles(folder, ".jpg", before + 1) : reviewing;
+}
+
+testing::AssertionResult CameraScenario::TakePhotoInPhotoMode() {
+    m_phone.PostCommand(kSelectPhotoProfile);
+    testing::AssertionResult chosen = m_phone.State().WaitUntil("CurrentCaptureMode", kPhotoMode);
+    chosen = chosen ? InReadyPreview() : chosen;
+    return chosen ? TakePhoto() : chosen;
 }
 
 testing::AssertionResult CameraScenario::StartRecording(const std::string& folder) {

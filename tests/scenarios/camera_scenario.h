@@ -37,6 +37,10 @@ inline constexpr Color kLowerRight{220, 200, 50};
 /// Whether the picture is the test card, upright. It looks well inside each quarter, where no control lies.
 testing::AssertionResult ShowsTestCard(const Picture& picture);
 
+/// Whether the picture's EXIF, in its description and its user comment, names the picture's own file: in the main
+/// memory IMAG0012.jpg, and GPS_IMAG0012.jpg too, call themselves IMAGE_012 after the factory's prefix.
+testing::AssertionResult NamesItsOwnFile(const std::filesystem::path& picture);
+
 class CameraScenario : public testing::Test {
 protected:
     /// Closes a camera that still runs; it has to end well.
@@ -64,6 +68,9 @@ protected:
 
     /// One press of the capture key, from the preview to the review, and until the folder has one more photo.
     [[nodiscard]] testing::AssertionResult TakePhoto(const std::string& folder = kPhotoFolder);
+
+    /// From a preview that takes a capture, into the photo mode, and one photo there.
+    [[nodiscard]] testing::AssertionResult TakePhotoInPhotoMode();
 
     /// Starts a recording, and waits until its clip has pictures in it.
     [[nodiscard]] testing::AssertionResult StartRecording(const std::string& folder = kClipFolder);

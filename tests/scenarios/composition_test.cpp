@@ -6,7 +6,6 @@ namespace test {
 namespace {
 
 constexpr unsigned kForceStop = 7026;
-constexpr unsigned kSelectPhotoProfile = 4043;
 constexpr unsigned kNextTemplate = 7025;
 constexpr int kShotWidth = 640;
 constexpr int kShotHeight = 480;
@@ -22,6 +21,16 @@ protected:
         m_phone.Key("capture");
         testing::AssertionResult taken = m_phone.State().WaitFor("CurrentMode", kStill);
         return taken ? InMode(kPreview) : taken;
+    }
+
+    /// There are that many pictures, and the EXIF of each names its file, not the one before or after it.
+    void ExpectEachNamesItsOwnFile(std::size_t pictures) {
+        const std::vector<std::string> names = m_phone.Files(kPhotoFolder, ".jpg");
+        EXPECT_EQ(names.size(), pictures);
+        const auto pathOf = [&](const std::string& name) { return m_phone.HostPath(kPhotoFolder + "\\" + name); };
+        for (const std::string& name : names) {
+            EXPECT_TRUE(NamesItsOwnFile(pathOf(name)));
+        }
     }
 
     /// Waits until the preview shows the source, judged at a place that no control, frame or guide covers.
@@ -79,6 +88,10 @@ TEST_F(PanoramaScenario, ThreeShotsGiveOnePictureAlsoWhenTheMiddleOneIsOff) {
     const Picture panorama(LastFile(kPhotoFolder, "IMAG0001.jpg"));
     ASSERT_EQ(panorama.Size(), "1408x480");
     EXPECT_LT(MismatchOf(panorama, panorama.Width()), kBlurredShare);
+
+    ASSERT_TRUE(LeaveReview());
+    ASSERT_TRUE(TakePhotoInPhotoMode());
+    ExpectEachNamesItsOwnFile(2);
 }
 
 TEST_F(PanoramaScenario, TheGuideShowsTheEdgeOfTheShotBefore) {
@@ -111,6 +124,9 @@ TEST_F(PanoramaScenario, WithoutStitchingEachShotIsAFile) {
     ASSERT_EQ(first.Size(), "640x480");
     EXPECT_LT(MismatchOf(first, kShotWidth), kBlurredShare);
     EXPECT_EQ(Picture(LastFile(kPhotoFolder, "IMAG0003.jpg")).Size(), "640x480");
+
+    ASSERT_TRUE(TakePhotoInPhotoMode());
+    ExpectEachNamesItsOwnFile(4);
 }
 
 class ThemeScenario : public CompositionScenario {
@@ -148,13 +164,11 @@ TEST_F(ThemeScenario, TwoWindowsTakeTwoPressesAndOneNumber) {
 
     // The same size, but no longer through the filter that composes.
     ASSERT_TRUE(LeaveReview());
-    m_phone.PostCommand(kSelectPhotoProfile);
-    ASSERT_TRUE(m_phone.State().WaitUntil("CurrentCaptureMode", 0));
-    ASSERT_TRUE(InReadyPreview());
-    ASSERT_TRUE(TakePhoto());
+    ASSERT_TRUE(TakePhotoInPhotoMode());
     const Picture photo(LastFile(kPhotoFolder, "IMAG0002.jpg"));
     ASSERT_EQ(photo.Size(), "640x480");
     EXPECT_TRUE(photo.At(5, 5).IsAbout(kLowerLeft));
+    ExpectEachNamesItsOwnFile(2);
 }
 
 TEST_F(ThemeScenario, ATemplateIsChosenByItsCommand) {

@@ -153,6 +153,8 @@ TEST_F(Photo, IsNumberedOnAndNeverOverwritesAFile) {
 TEST_F(Photo, CarriesThePositionInGpsMode) {
     MakePhoneQuick();
     m_phone.SetRegistry(R"(P9\MainCamCaptSize)", 64);
+    // The photos are numbered apart from the GPS photos, and are further on.
+    WriteFile(m_phone.HostPath(kIndexFile), IndexBytes(100, 5));
     m_phone.Set("gps", "none");
     ASSERT_TRUE(m_phone.StartCamera({"/g"}));
     ASSERT_TRUE(InMode(kIdle | kMessageBox));
@@ -164,6 +166,7 @@ TEST_F(Photo, CarriesThePositionInGpsMode) {
     EXPECT_THAT(m_phone.Files(folder, ".jpg"), ElementsAre(R"(100MEDIA\GPS_IMAG0001.jpg)"));
     EXPECT_NEAR(std::stod(ExifTag(LastFile(folder, ".jpg"), "Composite:GPSLatitude")), 48.8584, 0.001);
     EXPECT_NEAR(std::stod(ExifTag(LastFile(folder, ".jpg"), "Composite:GPSLongitude")), -2.2945, 0.001);
+    EXPECT_TRUE(NamesItsOwnFile(LastFile(folder, ".jpg")));
 }
 
 TEST_F(Photo, ModeReturnsWhenTheSearchForAPositionIsCancelled) {

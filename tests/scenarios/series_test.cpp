@@ -118,7 +118,7 @@ TEST_F(SeriesScenario, SportTakesTenShotsAndTheProgramStartsAgain) {
     EXPECT_EQ(Photos().size(), 20U);
 }
 
-TEST_F(SeriesScenario, BurstAndSportShotsCarryExifThatReadersAccept) {
+TEST_F(SeriesScenario, BurstAndSportShotsAndThePhotoAfterEachNameTheirOwnFilesInExifThatReadersAccept) {
     constexpr std::uint32_t kBurstShots = 2;
     constexpr std::size_t kSportShots = 3;
     m_phone.SetRegistry(R"(Captparam\DefBurstCount)", kBurstShots);
@@ -127,15 +127,20 @@ TEST_F(SeriesScenario, BurstAndSportShotsCarryExifThatReadersAccept) {
     m_phone.KeyDown("capture");
     ASSERT_TRUE(InMode(kStill | kReview));
     m_phone.KeyUp("capture");
+    ASSERT_TRUE(LeaveReview());
+    ASSERT_TRUE(TakePhotoInPhotoMode());
     ASSERT_TRUE(m_phone.StopCamera());
     ASSERT_TRUE(Start({"/s"}));
     m_phone.Key("capture");
     ASSERT_TRUE(InMode(kStill | kReview));
+    ASSERT_TRUE(LeaveReview());
+    ASSERT_TRUE(TakePhotoInPhotoMode());
     ASSERT_TRUE(m_phone.StopCamera());
 
-    ASSERT_EQ(Photos().size(), kBurstShots + kSportShots);
+    ASSERT_EQ(Photos().size(), kBurstShots + 1 + kSportShots + 1);
     for (const std::string& name : Photos()) {
         EXPECT_EQ(ExifTag(PathOf(name), "Validate"), "0 0 0") << name << ": errors, warnings and minor warnings";
+        EXPECT_TRUE(NamesItsOwnFile(PathOf(name)));
     }
 }
 

@@ -35,7 +35,6 @@ void CVqCameraApp::OnCaptureButton() {
         return;
     }
     WaitDShowSaveImageWithCursor(false);
-    SaveNextExifFileName();
     CheckFlashlightConflict();
     if (!HasRoomForCapture() || !HasMemoryForRecording() || StartsSelfTimer()) {
         return;

@@ -1,11 +1,15 @@
 #include "app/modes/file_namer.h"
 
 #include "foundation/error.h"
+#include "foundation/log.h"
 #include "foundation/path_helpers.h"
+#include "foundation/registry_helpers.h"
 
 namespace {
 
 constexpr std::u16string_view kRootFolder = u"\\";
+/// Read by the encoders, ours and the driver's.
+constexpr std::u16string_view kExifFileNamePath = u"SOFTWARE\\Ombrix\\CAMERA\\Captparam\\ExifInfo\\NEXTFILENAME";
 
 std::u16string JoinPath(std::u16string_view folder, std::u16string_view name) {
     return Format(u"%s\\%s", folder == kRootFolder ? u"" : folder, name);
@@ -40,6 +44,32 @@ NamedFile FileNamer::Next(DWORD format) {
         path = JoinPath(requestedFolder, GetFileNameStr(path));
     } while (PathExists(path));
     return {path, {}};
+}
+
+void FileNamer::AnnounceNextPicture() const {
+    CDCFManager dcf;
+    const int number = dcf.GetNextFileIndex(storage, mediaType);
+    AnnouncePicture(dcf.PrepareCurrentFolder(storage, mediaType) == DCF_OK ? dcf.GetFolderPath() : std::u16string(),
+                    number);
+}
+
+void FileNamer::AnnouncePicture(std::u16string_view folder, int number) const {
+    const MediaNameRule rule{.prefix = picturePrefix, .dateType = dateType, .format = FORMAT_JPEG, .plain = dcfLayout};
+    const std::u16string name = GetNextFreeMediaName(folder, rule, number);
+    if (!WriteRegString(kExifFileNamePath, name.substr(0, name.find(u'.')))) {
+        AppLog(u" : The next picture's EXIF name could not be written");
+    }
+}
+
+LONG NextFileNumbers::Of(DcfMediaType type) const {
+    switch (type) {
+        case DCF_VIDEO:
+            return video;
+        case DCF_GPS_IMAGE:
+            return gps;
+        default:
+            return photo;
+    }
 }
 
 NextFileNumbers ReadNextFileNumbers(int storage) {

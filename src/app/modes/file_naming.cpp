@@ -1,8 +1,6 @@
 // The names of the files that captures go to.
 
 #include "app/camera_app.h"
-#include "capture/storage/media_names.h"
-#include "foundation/registry_helpers.h"
 #include "platform/core/text.h"
 
 DcfMediaType CVqCameraApp::CurrentMediaType() const {
@@ -18,7 +16,9 @@ FileNamer CVqCameraApp::CurrentNamer(bool mayUseRequestedName) const {
             .mediaType = CurrentMediaType(),
             .dateType = m_bDcfLayout ? FILE_NAME_NO_DATE : m_Preferences.Get(pref::kFilenameType),
             .requestedFolder = requested ? m_strRequireFolder : u"",
-            .requestedName = std::u16string(requested && mayUseRequestedName ? TextIn(m_Require.szFilename) : u"")};
+            .requestedName = std::u16string(requested && mayUseRequestedName ? TextIn(m_Require.szFilename) : u""),
+            .picturePrefix = m_Maker.ImagePrefix,
+            .dcfLayout = m_bDcfLayout};
 }
 
 std::u16string CVqCameraApp::NameNextFile(DWORD format, bool mayUseRequestedName) {
@@ -41,11 +41,5 @@ void CVqCameraApp::RefreshFileNumbers() {
 }
 
 void CVqCameraApp::SaveNextExifFileName() const {
-    const MediaNameRule rule{.prefix = m_Maker.ImagePrefix,
-                             .dateType = m_Preferences.Get(pref::kFilenameType),
-                             .format = FORMAT_JPEG,
-                             .plain = m_bDcfLayout};
-    int counter = m_Preferences.nNextPhotoNumber;
-    const std::u16string name = GetNextFreeMediaName(m_strSaveFolder, rule, counter);
-    WriteRegString(u"SOFTWARE\\Ombrix\\CAMERA\\Captparam\\ExifInfo\\NEXTFILENAME", name.substr(0, name.find(u'.')));
+    CurrentNamer().AnnounceNextPicture();
 }

@@ -41,6 +41,7 @@ void CVqCameraApp::BeginStillStream() {
     ResetShotState();
     if (StartsNewPicture()) {
         if (!ProgramWritesFiles()) {
+            SaveNextExifFileName();
             m_strLastCapture = NameNextFile(FORMAT_JPEG);
         }
         LendCompositionResources();

@@ -77,6 +77,7 @@ UINT CVqCameraApp::SaveSnapImage(const CaptureFrameInfo& shot, const EncodeSetti
                                  bool mayUseRequestedName) {
     AppLog(u"  +SaveSnapImage()");
     const auto error = CatchError([&] {
+        SaveNextExifFileName();
         const std::span<const BYTE> jpeg = EncodeImage(shot, settings);
         const std::u16string path = NameNextFile(FORMAT_JPEG, mayUseRequestedName);
         WriteJpegFile(path, jpeg);

@@ -90,7 +90,6 @@ void CVqCameraApp::OnSeriesShot() {
         return;
     }
     AdoptSeriesNaming();
-    SaveNextExifFileName();
     if (m_bActivate && !m_Series.cancelled) {
         UpdateShotCounter();
     }

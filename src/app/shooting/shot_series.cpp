@@ -57,6 +57,7 @@ void ShotSeries::BurstShotCBFcn1(std::span<BYTE> frame) {
     if (!DeinterleaveChroma(frame, m_plan.burstWork, m_plan.frameSize)) {
         ThrowError(IDS_ERR_GET_IMAGEFRAME);
     }
+    AnnounceShot();
     const auto jpeg = EncodeImage({frame, m_plan.burstWork, m_plan.frameSize, m_plan.pictureSize}, m_plan.encoding);
     BYTE* block = m_plan.burstPool->VirtualAlloc(static_cast<DWORD>(jpeg.size()));
     if (block == nullptr) {
@@ -85,6 +86,16 @@ void ShotSeries::AddShot(SeriesShot shot) {
         m_state.shotsTaken = static_cast<int>(m_shots.size());
     }
     m_plan.onShot();
+}
+
+/// After the first shot, the naming of the one before tells where the numbering stands, so that the series need not
+/// read the numbering once more for each shot.
+void ShotSeries::AnnounceShot() const {
+    if (const auto naming = Naming()) {
+        m_namer.AnnouncePicture(naming->saveFolder, naming->numbers.Of(m_namer.mediaType));
+    } else {
+        m_namer.AnnounceNextPicture();
+    }
 }
 
 std::u16string ShotSeries::NameShot() {
@@ -152,6 +163,7 @@ void ShotSeries::SaveSportImages() {
         if (!CopyFrameDeinterleaveChroma(shot->bytes, frame, m_plan.frameSize)) {
             ThrowError(IDS_ERR_GET_IMAGEFRAME);
         }
+        AnnounceShot();
         const auto jpeg = EncodeImage({frame, work, m_plan.frameSize, m_plan.pictureSize}, m_plan.encoding);
         WriteShot(index, NameShot(), jpeg);
     }

@@ -80,6 +80,8 @@ private:
     void BurstShotCBFcn1(std::span<BYTE> frame);
     void SportShotCBFcn(std::span<const BYTE> frame);
     void AddShot(SeriesShot shot);
+    /// Before each shot is encoded.
+    void AnnounceShot() const;
     std::u16string NameShot();
     void SaveBurstImages();
     void SaveSportImages();
