@@ -544,6 +544,7 @@ private:
     void ApplyRequestChoice(ConfirmAction choice);
 
     // device_state.cpp
+    /// True when the battery driver forbids the camera; the caller then ends the program.
     bool CheckVpdWarning();
     void ReclaimMemory();
     void SetOkButtonStyle(bool on);

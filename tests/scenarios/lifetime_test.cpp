@@ -1,5 +1,7 @@
 // Starting, handing over, pausing and ending.
 
+#include <csignal>
+
 #include "scenarios/camera_scenario.h"
 
 namespace test {
@@ -69,6 +71,43 @@ TEST_F(Lifetime, APolicyEndsTheRunningCamera) {
     ASSERT_TRUE(Start());
     m_phone.SetRegistry(kPolicy, 1);
     CloseSystemBoxAndExpectTheEnd("switched off");
+}
+
+TEST_F(Lifetime, ALowBatteryEndsTheCameraBeforeWhatComesBehindItsWarning) {
+    // What the battery driver's warning makes the camera post to itself, and the value that the check reads.
+    const std::string checkBattery = "0x536";
+    const std::string batteryWarning = R"(HKLM\SOFTWARE\Drivers\VPD\DisableCamera)";
+    struct Follower {
+        std::string what;
+        std::vector<Command> calls;
+    };
+    const Follower followers[] = {
+        {"a question", {{"command", "7143"}}},
+        {"the start menu", {{"set", "start-menu", "open"}}},
+        // The mode's switch brings the preview back, where the arrow zooms out from the widest view.
+        {"a zoom past its end", {{"command", "4043"}, {"key", "left"}}},
+    };
+    for (const Follower& follower : followers) {
+        SCOPED_TRACE(follower.what);
+        m_phone.SetRegistry(batteryWarning, 0);
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(InReadyPreview());
+        m_phone.SetRegistry(batteryWarning, 1);
+        // Held still, as in a debugger, the camera finds the warning and then the others in its queue.
+        Process& camera = m_phone.Camera();
+        camera.Signal(SIGSTOP);
+        m_phone.Tool({"post", checkBattery, "0", "0"});
+        for (const Command& call : follower.calls) {
+            m_phone.Tool(call);
+        }
+        camera.Signal(SIGCONT);
+        const std::optional<int> status = camera.Wait();
+        EXPECT_EQ(status, 0);
+        if (!status) {
+            EXPECT_TRUE(m_phone.StopCamera());
+        }
+        m_phone.Set("start-menu", "closed");
+    }
 }
 
 TEST_F(Lifetime, AMissingCameraIsToldOf) {

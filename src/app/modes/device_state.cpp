@@ -17,12 +17,6 @@ bool CVqCameraApp::CheckVpdWarning() {
     const UniqueHandle gaveWay = CreateEvent(u"VPDWarningCameraEvent");
     SetEvent(gaveWay);
     LeaveCurrentMode();
-    // An open box or start menu would swallow the exit command.
-    if (InMode(MODE_MSGBOX) || m_hStartMenu.load()) {
-        PostClose();
-    } else {
-        PostCommand(IDC_CMD_EXIT);
-    }
     AppLog(u" : Low battery, then close camera AP");
     return true;
 }

@@ -201,7 +201,11 @@ bool CVqCameraApp::OnServiceMessage(UINT message, WPARAM wParam) {
             m_UiCalls.RunNext();
             return true;
         case WM_CHECK_LOW_BATTERY:
-            CheckVpdWarning();
+            // At once: a posted exit would wait behind what is queued already, which may bring the preview back,
+            // open a box or the start menu that refuses commands, or drop the queued commands.
+            if (CheckVpdWarning()) {
+                OnClose();
+            }
             return true;
         case WM_BACKLIGHT_CONTROL:
             wParam == 1 ? KeepBackLight() : ReleaseBacklight();
