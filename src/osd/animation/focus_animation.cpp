@@ -174,11 +174,15 @@ AnimationResult CDdrawARGB8888Animation::PlayFrames() {
     const Placement placement = BeginDrawing();
     TurnForCorners(*Bitmaps().front(), m_firstCopies);
     const ScopedSelection frameSelected(m_dcs.Dest(), m_frame.bitmap.Get());
-    for (int frame = 0; frame < GetFrameCount() && CanPlayAnimation(m_hWnd); ++frame) {
+    int frame = 0;
+    for (; frame < GetFrameCount() && CanPlayAnimation(m_hWnd); ++frame) {
         const DWORD startTick = GetTickCount();
         DrawFrame(frame);
         ShowFrame(placement);
         FinishFrame(u"CDdrawARGB8888Animation:: DrawFrame Index=%d, time usage=%d", frame, startTick);
+    }
+    if (frame < GetFrameCount()) {
+        DrawFrame(kRestingFrame);  // Show puts up the last frame drawn, and a cut run's is not at rest
     }
     return AnimationResult::Success;
 }

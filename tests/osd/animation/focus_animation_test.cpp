@@ -122,6 +122,17 @@ TEST_F(FocusAnimation, ShowBringsTheLastFrameBack) {
     EXPECT_EQ(ScreenPixel(kClosed.TopLeft()), kWhite);
 }
 
+TEST_F(FocusAnimation, ARunThatIsCutLeavesTheBracketsAtRestForTheNextShow) {
+    Play(2);  // which ends with the brackets still open
+    {
+        const UniqueWindow other = test::ShowFullScreenWindow();  // which cuts the next run short
+        Play(25);
+    }
+    m_animation.Show(false);
+    m_animation.Show(true);
+    EXPECT_THAT(LitPixels(), testing::UnorderedElementsAreArray(Marks(kClosed, 0)));
+}
+
 TEST_F(FocusAnimation, DrawsNothingOutsideThePreviewOrInTheBackgroundOrWithoutItsOverlay) {
     m_previewing = false;
     EXPECT_EQ(Play(7), AnimationResult::Failure);
