@@ -1,13 +1,11 @@
 // Starting the album, the picture viewer or a video player.
 
-#include <algorithm>
-
 #include "app/camera_app.h"
+#include "capture/storage/file_formats.h"
 #include "foundation/path_helpers.h"
 #include "foundation/registry_helpers.h"
 #include "platform/core/errors.h"
 #include "platform/core/process.h"
-#include "platform/core/text.h"
 #include "platform/devices/companion_programs.h"
 #include "platform/window/message_box.h"
 
@@ -19,11 +17,6 @@ constexpr std::u16string_view kAlbumClips = u"-mode:camera -type:video ";
 bool IsAlbumInstalled() {
     RegValue value;
     return RegQueryValueEx(OpenRegKey(u"SOFTWARE\\Ombrix\\OmbrixAlbum"), u"OmbrixAlbum", value) == ERROR_SUCCESS;
-}
-
-bool IsClip(std::u16string_view path) {
-    constexpr std::u16string_view kExtensions[] = {u"mp4", u"3gp", u"avi", u"3g2"};
-    return std::ranges::count(kExtensions, ToLower(GetExtensionStr(path))) != 0;
 }
 
 bool Start(std::u16string_view program, std::u16string_view commandLine = {}) {
@@ -61,7 +54,7 @@ void CVqCameraApp::LaunchAlbum(bool lastCapture) {
 }
 
 bool CVqCameraApp::OpenLastCapture(bool albumInstalled) {
-    if (!IsClip(m_strLastCapture)) {
+    if (!IsVideoFileName(m_strLastCapture)) {
         return albumInstalled ? Start(kAlbum, kAlbumPictures) : Start(kPictureViewer, Quoted(m_strLastCapture));
     }
     // The review goes on when the player has gone.

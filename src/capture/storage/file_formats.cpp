@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "foundation/path_helpers.h"
+#include "platform/core/text.h"
+
 namespace {
 
 struct FileFormat {
@@ -29,4 +32,10 @@ std::u16string_view GetFileFormatExtension(DWORD format) {
 
 bool IsVideoFileFormat(DWORD format) {
     return Describe(format).isVideo;
+}
+
+bool IsVideoFileName(std::u16string_view path) {
+    const std::u16string extension = u"." + ToLower(GetExtensionStr(path));
+    return std::ranges::any_of(
+        kFormats, [&](const FileFormat& format) { return format.isVideo && format.extension == extension; });
 }

@@ -8,3 +8,6 @@
 std::u16string_view GetFileFormatExtension(DWORD format);
 
 bool IsVideoFileFormat(DWORD format);
+
+/// Whether the file's extension is one of a clip's, in any case.
+bool IsVideoFileName(std::u16string_view path);
