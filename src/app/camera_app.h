@@ -881,7 +881,12 @@ private:
     void ComposeReviewedShot();
     void ReviewSportFrame(int index);
     void ReviewBurstFrame(int index);
+    /// Reviews the last capture, which the settings keep from run to run, as after it was taken.
     void OnActionScreen();
+    /// Whether the current profile's review has the actions for a picture, or a clip.
+    bool ReviewsAsCurrentProfile(bool clip) const;
+    /// Makes the review picture of m_strLastCapture, black where nothing of it can be shown.
+    void ComposeStoredCapture(bool clip);
 
     // preview_frames.cpp
     /// Any thread may call it.

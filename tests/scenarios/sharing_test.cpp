@@ -7,6 +7,8 @@ namespace {
 using testing::ElementsAre;
 
 const std::string kFirstPhoto = kPhotoFolder + R"(\100MEDIA\IMAG0001.jpg)";
+/// What the camera keeps from run to run of its last capture.
+const std::string kLastCapture = R"(HKCU\Software\Ombrix\Camera\6.26\Strings\Last FileName)";
 
 // The rows of a new phone's send menu.
 constexpr unsigned kEmailRow = 0;
@@ -45,6 +47,19 @@ protected:
         ASSERT_TRUE(ModeHas(kReview));
     }
 
+    /// Ends the camera and starts it for the action screen, which reviews the capture that it took last.
+    [[nodiscard]] testing::AssertionResult ReviewTheLastCaptureAfterARestart() {
+        if (testing::AssertionResult stopped = m_phone.StopCamera(); !stopped) {
+            return stopped;
+        }
+        testing::AssertionResult started = m_phone.StartCamera({"/a"}, m_environment);
+        return started ? InMode(kIdle | kReview) : started;
+    }
+
+    [[nodiscard]] bool ShowsTheTestCard() {
+        return ScreenEventually([](const Picture& screen) { return screen.At(250, 120).IsAbout(kUpperLeft); });
+    }
+
     /// The camera takes commands in their order, so nothing has to be awaited between them.
     void Choose(unsigned action, unsigned row) {
         m_phone.PostCommand(action);
@@ -66,7 +81,7 @@ protected:
 
     void ExpectPreviewAgain() {
         EXPECT_TRUE(InMode(kPreview));
-        EXPECT_TRUE(ScreenEventually([](const Picture& screen) { return screen.At(250, 120).IsAbout(kUpperLeft); }));
+        EXPECT_TRUE(ShowsTheTestCard());
     }
 
     void ExpectPreviewAfter(const std::string& program) {
@@ -236,6 +251,64 @@ TEST_F(Sharing, TheViewerGetsThePhotoAndAMissingOneIsReported) {
     ExpectABoxOnTheScreen();
     m_phone.Key("capture");
     ExpectPreviewAgain();
+}
+
+TEST_F(Sharing, AnActionScreenStartReviewsTheLastPhotoWithItsActions) {
+    ASSERT_NO_FATAL_FAILURE(ReviewAPhoto());
+    const struct {
+        unsigned id;
+        bool asks;             ///< whether a box asks first, which Yes answers
+        std::string handOver;  ///< the journal's line of the program that gets the photo, if any
+        std::string program;   ///< which comes to the front and leaves
+    } actions[] = {
+        {kBack, false, "", ""},
+        {kView, false, "companion pimg.exe in front: \"" + kFirstPhoto + "\"", "pimg.exe"},
+        {kSend, true, R"(mail composed account "Personal" attachment ")" + kFirstPhoto, "email.exe"},
+        {kDelete, true, "", ""},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.id);
+        ASSERT_TRUE(ReviewTheLastCaptureAfterARestart());
+        EXPECT_TRUE(ShowsTheTestCard());
+        m_phone.PostCommand(action.id);
+        if (action.asks) {
+            m_phone.PostCommand(kYes);
+        }
+        if (action.program.empty()) {
+            ExpectPreviewAgain();
+        } else {
+            ExpectInJournal(action.handOver);
+            ExpectPreviewAfter(action.program);
+        }
+    }
+    EXPECT_TRUE(HasFiles(kPhotoFolder, ".jpg", 0));
+    ASSERT_TRUE(InReadyPreview());
+    EXPECT_TRUE(TakePhoto());
+}
+
+TEST_F(Sharing, AnActionScreenStartReviewsTheLastClipToBePlayed) {
+    ASSERT_NO_FATAL_FAILURE(ReviewAClip("/v"));
+    ASSERT_TRUE(ReviewTheLastCaptureAfterARestart());
+    EXPECT_EQ(m_phone.State().Latest("CurrentCaptureMode"), 1U) << "the video mode, whose review offers Play";
+    EXPECT_TRUE(ShowsTheTestCard());
+    m_phone.PostCommand(kView);
+    ExpectInJournal("companion OmbrixVideoPlayer.exe in front: -F \"" + kClipFolder + R"(\100MEDIA\VIDEO0001.mp4)");
+    ExpectInJournal("companion OmbrixVideoPlayer.exe left");
+    ASSERT_TRUE(InMode(kIdle | kReview));
+    EXPECT_TRUE(LeaveReview());
+}
+
+TEST_F(Sharing, AnActionScreenStartWithoutItsLastCaptureGivesThePreview) {
+    for (const std::string& stored : {std::string(), kPhotoFolder + R"(\100MEDIA\IMAG0009.jpg)"}) {
+        SCOPED_TRACE(stored);
+        if (!stored.empty()) {
+            m_phone.SetRegistry(kLastCapture, stored);
+        }
+        ASSERT_TRUE(m_phone.StartCamera({"/a"}, m_environment));
+        ASSERT_TRUE(InReadyPreview());
+        ASSERT_TRUE(TakePhoto());
+        ASSERT_TRUE(m_phone.StopCamera());
+    }
 }
 
 }  // namespace

@@ -182,6 +182,8 @@ bool CVqCameraApp::SaveSettings() {
         WriteProfileString(kStringsSection, kTemplateFolderValue, m_Theme.strTemplateFolder),
         WriteProfileString(kStringsSection, kFrameFileValue, m_Theme.strFrameFile),
         WriteProfileString(kStringsSection, kStorageNameValue, m_strStorageName),
+        // A run that took nothing leaves the capture of an earlier one as the last.
+        m_strLastCapture.empty() || WriteProfileString(kStringsSection, kLastFileNameValue, m_strLastCapture),
     };
     return std::ranges::all_of(written, std::identity());
 }

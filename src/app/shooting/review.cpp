@@ -4,6 +4,8 @@
 
 #include "app/camera_app.h"
 #include "app/registry_paths.h"
+#include "capture/storage/file_formats.h"
+#include "foundation/path_helpers.h"
 #include "imaging/color/raw_frame_size.h"
 #include "imaging/display/key_color.h"
 #include "imaging/jpeg/jpeg_decoder.h"
@@ -11,14 +13,43 @@
 #include "imaging/pixels/rgb_pixels.h"
 #include "imaging/pixels/rotate.h"
 #include "platform/core/clock.h"
+#include "platform/core/file.h"
 #include "platform/graphics/color.h"
+#include "platform/media/clip_picture.h"
 
 namespace {
 
 constexpr DWORD kReviewPollPeriodMs = 250;
 
+/// As large as fits into `box` with the picture's proportions, with even sides.
+SIZE FittedInto(SIZE picture, SIZE box) {
+    if (picture.cx <= 0 || picture.cy <= 0) {
+        return {};
+    }
+    const LONGLONG across = LONGLONG{picture.cx} * box.cy;
+    const LONGLONG down = LONGLONG{picture.cy} * box.cx;
+    const SIZE fitted = across >= down ? SIZE{box.cx, static_cast<LONG>(down / picture.cx)}
+                                       : SIZE{static_cast<LONG>(across / picture.cy), box.cy};
+    return {fitted.cx & ~1, fitted.cy & ~1};
+}
+
 std::span<BYTE> ScreenPictureOf(const DibBuffer& bitmap, std::size_t index) {
     return bitmap ? bitmap.bits.subspan(index * kScreenPictureBytes, kScreenPictureBytes) : std::span<BYTE>();
+}
+
+/// A photo's picture, or a clip's first, as it was taken, in `planes`.
+std::optional<RawPicture> ReadCapturePicture(std::u16string_view path, bool clip, std::vector<BYTE>& planes) {
+    if (clip) {
+        std::optional<platform::ClipPicture> picture = platform::ReadFirstClipPicture(path);
+        if (!picture) {
+            return std::nullopt;
+        }
+        planes = std::move(picture->yuv420);
+        return RawPicture{planes, picture->size, ColorFormat::Yuv420Planar};
+    }
+    const auto jpeg = platform::ReadWholeFile(path);
+    const auto decoded = jpeg ? DecodeJpegResizing(*jpeg, planes) : std::nullopt;
+    return decoded ? std::optional(RawPicture{planes, decoded->size, decoded->format}) : std::nullopt;
 }
 
 }  // namespace
@@ -159,7 +190,44 @@ void CVqCameraApp::ReviewBurstFrame(int index) {
 }
 
 void CVqCameraApp::OnActionScreen() {
+    const std::u16string stored = GetProfileString(kStringsSection, kLastFileNameValue);
+    AppLog(u"m_strLastCapture = %s", stored);
+    // Without a last capture that is still there the preview stays, and so does what already holds the screen.
+    if (stored.empty() || !PathExists(stored) || m_bIpcLaunch ||
+        InMode(MODE_MSGBOX | MODE_IPC | MODE_REVIEW | MODE_REC_IMAGE | MODE_REC_VIDEO)) {
+        return;
+    }
+    if (InMode(MODE_MENU)) {
+        OnCommand(IDC_CMD_CLOSE_MENU);
+    }
+    CloseControlPanel(false);
+    // The review's actions are those of the mode that takes such a capture.
+    const bool clip = IsVideoFileName(stored);
+    if (!ReviewsAsCurrentProfile(clip)) {
+        SwitchProfile(SEARCH_GIVEN, FindCaptureModeIndex(clip ? ProfileType::Video : ProfileType::Photo));
+    }
     ExitCameraView();
-    m_strLastCapture = GetProfileString(kStringsSection, kLastFileNameValue);
-    AppLog(u"m_strLastCapture = %s", m_strLastCapture);
+    m_strLastCapture = stored;
+    ComposeStoredCapture(clip);
+    Invalidate();
+    // The review time ends it as it ends a capture's review; where captures are not reviewed, the user ends it.
+    Switch2Review(m_Preferences.Get(pref::kReviewAfterCapture), ReviewWorkPicture());
+}
+
+bool CVqCameraApp::ReviewsAsCurrentProfile(bool clip) const {
+    const CaptureProfile& profile = CurrentProfile();
+    return clip ? profile.Has(PROPERTY_VIDEO) : profile.Has(PROPERTY_STILL) && !IsSeriesType(profile.CaptureType);
+}
+
+void CVqCameraApp::ComposeStoredCapture(bool clip) {
+    std::ranges::fill(ReviewWorkPicture(), 0);
+    std::vector<BYTE> planes;
+    const std::optional<RawPicture> stored = ReadCapturePicture(m_strLastCapture, clip, planes);
+    if (!stored) {
+        return;
+    }
+    const SIZE size = FittedInto(stored->size, m_rcPreview.Size().Exchanged());
+    std::vector<BYTE> picture(RawFrameSize(size, ColorFormat::Rgb565));
+    PlaceReviewPicture(ScaleRotateFrame(*stored, size, m_Orientation.SensorSourceRotation,
+                                        static_cast<int>(m_Maker.SharpnessDegree), picture));
 }
