@@ -1252,8 +1252,8 @@ private:
     UniqueHandle m_hReviewFrameEvent;  ///< guards the review picture that is shown
     CaptureOrientation m_CaptureOrientation;
     bool m_bForceStopCapture = false;
-    bool m_bRecordFailed = false;
-    int m_nSelfTimerCount = 0;  ///< seconds left
+    bool m_bRecordFailed = false;  ///< The last recording could not start, or its file could not be written.
+    int m_nSelfTimerCount = 0;     ///< seconds left
     DWORD m_dwSelfTimerStartTick = 0;
     DWORD m_dwPreviewStartTick = 0;
     /// From the preview mode until its stream runs. A paint on the way runs what other programs send meanwhile.

@@ -118,13 +118,27 @@ TEST_F(Recording, ATimeLimitIsCutToWholeSecondsAndExtendedByItsGrace) {
     EXPECT_LT(SecondsOf(kClipPath), 2);
 }
 
-TEST_F(Recording, AWriteErrorAsksForTheStopWithItsCode) {
+TEST_F(Recording, AWriteErrorAsksForTheStopWithItsCodeAndFailsTheStop) {
     ASSERT_TRUE(Preview(VideoProfile(kQcif, RECORD_VIDEO_MPEG4 | RECORD_AUDIO_AAC)));
     ASSERT_TRUE(Begin(StreamKind::Video, kClipPath));
     ASSERT_TRUE(platform::SetHardware("fault", "write"));
 
     EXPECT_TRUE(Receives({WM_COMMAND, MAKELONG(IDC_CMD_STOPCAPTURE, 1)}));
-    EXPECT_TRUE(m_layer.EndCam());
+    EXPECT_FALSE(m_layer.EndCam());
+}
+
+TEST_F(Recording, AWriteThatFailsAsTheStopClosesTheFileFailsThatStopAlone) {
+    const CamMiddleLayerParams profile = VideoProfile(kQcif, RECORD_VIDEO_MPEG4 | RECORD_AUDIO_AAC);
+    ASSERT_TRUE(Preview(profile));
+    ASSERT_TRUE(Begin(StreamKind::Video, kClipPath));
+    ASSERT_TRUE(Eventually([&] { return RecordedSeconds() >= 1.5; }));
+    ASSERT_TRUE(platform::SetHardware("mishap", "full,0"));
+    EXPECT_FALSE(m_layer.EndCam());
+    EXPECT_TRUE(Plays(kClipPath)) << "what was written before";
+
+    ASSERT_TRUE(platform::SetHardware("free-space", "host"));
+    ASSERT_TRUE(Preview(profile));
+    Record(u"\\My Documents\\next.mp4");
 }
 
 TEST_F(Recording, AfterAFailedBeginThePreviewAClipAndAPhotoAllWork) {

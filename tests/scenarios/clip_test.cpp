@@ -1,11 +1,14 @@
 // Recording, and all that can come between.
 
+#include <algorithm>
+
 #include "scenarios/camera_scenario.h"
 
 namespace test {
 namespace {
 
 using testing::ElementsAre;
+using testing::Gt;
 using testing::IsEmpty;
 
 class Recording : public CameraScenario {
@@ -136,6 +139,77 @@ TEST_F(Recording, ThatCannotStartOnAProtectedCardEndsWithANoticeAndThePreviewCom
     ASSERT_TRUE(InReadyPreview());
     EXPECT_TRUE(m_phone.State().WaitUntil("SaveLocation", 0));
 }
+
+/// What befalls the card under a recording, in the words of `phone set`.
+struct CardMishap {
+    std::string name;
+    std::string setting;
+    std::string value;
+    bool protects = false;  ///< The storage's notice, that it is write-protected, follows.
+};
+
+void PrintTo(const CardMishap& mishap, std::ostream* out) {
+    *out << mishap.name;
+}
+
+const CardMishap kCardMishaps[] = {
+    {"Protected", "mishap", "protected,0", true},
+    {"Full", "mishap", "full,0"},
+    {"OutOfSpace", "free-space", "0"},
+    {"Out", "card", "out"},
+    {"Pulled", "mishap", "pulled,0"},
+};
+
+class RecordingOnAFailingCard : public Recording, public testing::WithParamInterface<CardMishap> {
+protected:
+    /// Starts the recording, and then the mishap.
+    [[nodiscard]] testing::AssertionResult StartRecordingIntoTheMishap() {
+        testing::AssertionResult recording = StartRecordingOnTheCard();
+        m_modesBefore = m_phone.State().History("CurrentMode").size();
+        if (recording) {
+            m_phone.Set(GetParam().setting, GetParam().value);
+        }
+        return recording;
+    }
+
+    /// Until the clip has ended in the preview, a notice or a review, and then for the notice that the mishap calls
+    /// for. Gives the modes reported since the mishap.
+    [[nodiscard]] testing::AssertionResult EndsAsAFailedClip(std::vector<std::uint32_t>& modes) {
+        const auto hasEnded = [this] {
+            const std::uint32_t mode = m_phone.State().Latest("CurrentMode").value_or(kRecording);
+            return (mode & kRecording) == 0 && (mode & (kPreview | kMessageBox | kReview)) != 0;
+        };
+        testing::AssertionResult ended(Eventually(hasEnded));
+        if (ended && GetParam().protects) {
+            ended = m_phone.State().WaitFor("CurrentMode", kIdle | kMessageBox);
+        }
+        const std::vector<std::uint32_t> history = m_phone.State().History("CurrentMode");
+        modes.assign(history.begin() + static_cast<std::ptrdiff_t>(m_modesBefore), history.end());
+        return ended << " after " << testing::PrintToString(modes);
+    }
+
+    static void ExpectNoReviewOrRecording(const std::vector<std::uint32_t>& modes) {
+        EXPECT_TRUE(
+            std::ranges::none_of(modes, [](std::uint32_t mode) { return (mode & (kReview | kRecording)) != 0; }))
+            << "the modes since the mishap: " << testing::PrintToString(modes);
+    }
+
+private:
+    std::size_t m_modesBefore = 0;
+};
+
+TEST_P(RecordingOnAFailingCard, ThatFailsAsTheKeyStopsItIsNotReviewedAndKeepsWhatPlays) {
+    ASSERT_TRUE(StartRecordingIntoTheMishap());
+    m_phone.Key("capture");
+    std::vector<std::uint32_t> modes;
+    ASSERT_TRUE(EndsAsAFailedClip(modes));
+    ExpectNoReviewOrRecording(modes);
+    EXPECT_THAT(ProbeClip(LastFile(kCardFolder, ".mp4")).seconds, Gt(0));
+    EXPECT_THAT(m_phone.Files(kClipFolder, ".mp4"), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMishap, RecordingOnAFailingCard, testing::ValuesIn(kCardMishaps),
+                         testing::PrintToStringParamName());
 
 TEST_F(Recording, ThatSpansASuspendIsDeleted) {
     ASSERT_TRUE(Start({"/v"}));

@@ -80,7 +80,9 @@ void CVqCameraApp::OnLeaveRecVideo() {
     m_dwCurrentMode.Change(MODE_REC_VIDEO, MODE_IDLE);
     {
         const WaitCursor waiting;
-        Camera_End();
+        if (!Camera_End()) {
+            m_bRecordFailed = true;  // as when the file is closed on a storage that has just failed
+        }
     }
     m_bBacklightForced = false;
     m_RecordReviewBuf = {};

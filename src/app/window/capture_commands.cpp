@@ -148,11 +148,12 @@ void CVqCameraApp::StopRecording(bool writeFailed) {
     if (!InMode(MODE_REC_VIDEO)) {
         return;
     }
-    const bool failed = writeFailed || m_bRecordFailed;
     {
         const OsdUpdateBatch batch(*this);
         LeaveCurrentMode();
     }
+    // The end of the clip may have failed too.
+    const bool failed = writeFailed || m_bRecordFailed;
     if (InMode(MODE_MSGBOX)) {
         return;
     }

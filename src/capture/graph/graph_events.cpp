@@ -256,6 +256,8 @@ void CGraphManager::OnFileWriteError() {
         m_bStillWriteFailed = true;
         OnStillFinished();
     } else {
+        // A stop that is under way has left the recording by the time that the command comes, so it looks here.
+        m_bClipWriteFailed = true;
         PostMessage(m_hOwnerWnd, WM_COMMAND, MAKELONG(IDC_CMD_STOPCAPTURE, kCommandCodeWriteFailed), 0);
     }
 }

@@ -308,6 +308,7 @@ private:
     std::atomic<LONG> m_nFlashMode = CAMERA_FLASH_OFF;
     std::atomic<LONG> m_nFocusMechanism = FOCUS_MECHANISM_NORMAL;
     std::atomic<bool> m_bStillWriteFailed = false;
+    std::atomic<bool> m_bClipWriteFailed = false;  ///< Also when the failure comes as the stop closes the file.
     std::atomic<bool> m_bTimeLimited = false;
     std::atomic<bool> m_bStreamStopped = false;
     std::atomic<DWORD> m_dwVideoReviewToken = 0;  ///< Kept as a token, which cannot outlive its frame unnoticed.

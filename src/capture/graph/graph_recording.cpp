@@ -185,6 +185,7 @@ REFERENCE_TIME CGraphManager::MarkRecordingStart() {
     ResetEvent(m_hTaskCompleteEvent);
     m_bTimeLimited = m_applied.video.HasTimeLimit();
     m_bStreamStopped = false;
+    m_bClipWriteFailed = false;
 
     const auto start = GetStartPosition();
     m_recordingStart = start.value_or(0);
@@ -271,7 +272,8 @@ HRESULT CGraphManager::FinishClip() {
     }
     AppLog(u"%s-CGraphManager::StopVideoRecordGraph, Wait task complete event, tickcount: %d, time: %d", kTagInfo,
            GetTickCount(), stopwatch.ElapsedMs());
-    return S_OK;
+    // The event thread reports a failed write before the stream's stop, which ends the wait.
+    return m_bClipWriteFailed ? HRESULT_FROM_WIN32(ERROR_WRITE_FAULT) : S_OK;
 }
 
 /// The next preview is connected without the tee.
