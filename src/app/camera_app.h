@@ -372,6 +372,7 @@ private:
     void EndCountdown();
     void StopRecording(bool writeFailed);
     void ReturnFromRecording(bool failed);
+    void DropKeysPressedMeanwhile();
     void BackToPreview();
     void ChooseAction(ConfirmAction action);
     void MoveActionChoice(Direction direction);

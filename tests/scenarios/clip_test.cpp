@@ -29,11 +29,13 @@ protected:
     /// Waits until the controls have been drawn once with their resources, which looks at the storage again: a
     /// card protected before that is refused there, before any capture.
     [[nodiscard]] bool StorageLookedAtOnTheFirstDrawing() {
+        return m_phone.WaitForLog(" : +++ Finish load RC") && TookWhatWasPosted();  // after the drawing, on its thread
+    }
+
+    /// Returns once the camera has taken every message that was posted to it before. Once in a test.
+    [[nodiscard]] bool TookWhatWasPosted() {
         constexpr unsigned kUnknownCommand = 61000;
-        if (!m_phone.WaitForLog(" : +++ Finish load RC")) {
-            return false;
-        }
-        m_phone.PostCommand(kUnknownCommand);  // handled after the drawing, on the same thread
+        m_phone.PostCommand(kUnknownCommand);
         return m_phone.WaitForLog("nID=" + std::to_string(kUnknownCommand));
     }
 
@@ -188,6 +190,13 @@ protected:
         return ended << " after " << testing::PrintToString(modes);
     }
 
+    /// What the camera has logged since the first line that holds the text.
+    std::string LogSince(const std::string& text) {
+        const std::string log = m_phone.Camera().Errors();
+        const std::size_t from = log.find(text);
+        return from == std::string::npos ? std::string() : log.substr(from);
+    }
+
     static void ExpectNoReviewOrRecording(const std::vector<std::uint32_t>& modes) {
         EXPECT_TRUE(
             std::ranges::none_of(modes, [](std::uint32_t mode) { return (mode & (kReview | kRecording)) != 0; }))
@@ -206,6 +215,23 @@ TEST_P(RecordingOnAFailingCard, ThatFailsAsTheKeyStopsItIsNotReviewedAndKeepsWha
     ExpectNoReviewOrRecording(modes);
     EXPECT_THAT(ProbeClip(LastFile(kCardFolder, ".mp4")).seconds, Gt(0));
     EXPECT_THAT(m_phone.Files(kClipFolder, ".mp4"), IsEmpty());
+}
+
+TEST_P(RecordingOnAFailingCard, ThatAFailureEndsTakesNoPressThatCameMeanwhile) {
+    ASSERT_TRUE(StartRecordingIntoTheMishap());
+    constexpr int kCaptureKeyCode = 13;  // as the camera's log names it
+    const std::string failure = "DShowEvent : Write file fail";
+    ASSERT_TRUE(m_phone.WaitForLog(failure));
+    m_phone.Key("capture");  // while the recording still shows
+    std::vector<std::uint32_t> modes;
+    ASSERT_TRUE(EndsAsAFailedClip(modes));
+    ASSERT_TRUE(TookWhatWasPosted());
+    ExpectNoReviewOrRecording(modes);
+    EXPECT_EQ(LogSince(failure).find("OnKeyDown, nKey=" + std::to_string(kCaptureKeyCode)), std::string::npos)
+        << "the press was taken after the stop";
+    if (GetParam().protects) {
+        EXPECT_EQ(m_phone.State().Latest("CurrentMode"), kIdle | kMessageBox);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMishap, RecordingOnAFailingCard, testing::ValuesIn(kCardMishaps),

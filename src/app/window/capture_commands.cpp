@@ -152,6 +152,7 @@ void CVqCameraApp::StopRecording(bool writeFailed) {
         const OsdUpdateBatch batch(*this);
         LeaveCurrentMode();
     }
+    DropKeysPressedMeanwhile();
     // The end of the clip may have failed too.
     const bool failed = writeFailed || m_bRecordFailed;
     if (InMode(MODE_MSGBOX)) {
@@ -178,6 +179,16 @@ void CVqCameraApp::ReturnFromRecording(bool failed) {
     }
     ReEnterPreview();
     UpdateOsdScreen();
+}
+
+/// A press that came while the clip was being ended was meant for its end, also when a failure had ended it first.
+/// What follows the clip is not on the screen yet.
+void CVqCameraApp::DropKeysPressedMeanwhile() {
+    for (MSG key; PeekMessage(key, m_hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE | PM_QS_POSTMESSAGE);) {
+        if (key.wParam == VK_RETURN) {
+            m_bSkipNextEnter = false;  // the Enter that it waits for may be this one
+        }
+    }
 }
 
 void CVqCameraApp::BackToPreview() {
