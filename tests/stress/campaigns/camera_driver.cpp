@@ -65,6 +65,11 @@ void SetDevice(const std::string& name, const std::string& value) {
     phone::Set(std::array{name, value});
 }
 
+void PressKey(const std::string& key) {
+    Trace("key " + key);
+    phone::PressKey(std::array{key});
+}
+
 void SetMakerValue(std::u16string_view groupAndName, DWORD value) {
     Require(WriteRegDword(MakerPath(groupAndName), value), "cannot write to the registry");
 }

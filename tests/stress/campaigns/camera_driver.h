@@ -25,6 +25,8 @@ void Trace(const std::string& line);
 
 /// As `phone set` does.
 void SetDevice(const std::string& name, const std::string& value);
+/// As `phone key` does: a press and its release.
+void PressKey(const std::string& key);
 
 /// Writes one of the maker's values, such as u"General\\EnableGrid".
 void SetMakerValue(std::u16string_view groupAndName, DWORD value);

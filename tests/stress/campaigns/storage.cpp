@@ -15,6 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kClipLength = 2500ms;
+/// A press in the preview starts a clip only after its focus run, which may take its two-second time-out.
+constexpr auto kStrayClipWait = 3s;
 constexpr DWORD kCardStorage = 1;
 constexpr int kPanoramaShots = 3;
 
@@ -23,6 +25,7 @@ struct Victim {
     ProfileType type;
     int presses = 1;
     bool requested = false;
+    bool atItsStop = false;  ///< The mishap comes just as the capture key stops the clip.
 };
 
 constexpr Victim kVictims[] = {
@@ -32,6 +35,7 @@ constexpr Victim kVictims[] = {
     {"a sport series", ProfileType::Sport},
     {"a panorama", ProfileType::Panorama, kPanoramaShots},
     {"a clip", ProfileType::Video},
+    {"a clip's stop", ProfileType::Video, 1, false, true},
 };
 
 bool MishapHasHappened() {
@@ -45,7 +49,8 @@ public:
         : m_run(run),
           m_camera(run.camera),
           m_victim(run.dice.Pick(kVictims)),
-          m_mishap(run.dice.Pick({"full", "protected", "pulled"})) {}
+          m_mishap(m_victim.atItsStop ? run.dice.Pick({"full", "protected", "out", "pulled"})
+                                      : run.dice.Pick({"full", "protected", "pulled"})) {}
 
     void Perform() {
         Trace("storage " + m_mishap + " in " + m_victim.name);
@@ -53,15 +58,22 @@ public:
         const std::uintmax_t bytes = CaptureUndisturbed();
         const std::size_t savesLogged = CountLoggedSaves();
 
-        // No two captures are of the same size, and the mishap has to fall within the next.
-        SetDevice("mishap", m_mishap + "," + std::to_string(m_run.dice.Below(bytes * 9 / 10)));
-        CaptureIntoMishap();
+        if (m_victim.atItsStop) {
+            StopIntoMishap();
+        } else {
+            // No two captures are of the same size, and the mishap has to fall within the next.
+            SetDevice("mishap", m_mishap + "," + std::to_string(m_run.dice.Below(bytes * 9 / 10)));
+            CaptureIntoMishap();
+        }
         Judge(CountLoggedSaves() - savesLogged);
 
         Recover();
         ++m_run.figures["mishaps"];
         ++m_run.figures["mishaps: storage " + m_mishap];
         ++m_run.figures[std::string("mishaps in ") + m_victim.name];
+        if (m_victim.atItsStop) {
+            ++m_run.figures["mishaps at a clip's stop: storage " + m_mishap];
+        }
     }
 
 private:
@@ -131,6 +143,35 @@ private:
         }
     }
 
+    /// The mishap, and at once the press of the capture key that stops the clip. The clip's file fails as it is
+    /// closed at the latest, and the clip has to end as one that failed: the storage's notice where there is one, no
+    /// review, and no further clip from that press.
+    void StopIntoMishap() {
+        Shoot();
+        m_camera.Pause(kClipLength / 2 + m_run.dice.UpTo(kClipLength / 2));
+        if (m_mishap == "out") {
+            SetDevice("card", "out");
+        } else if (m_mishap == "full" && m_run.dice.OneIn(2)) {
+            SetDevice("free-space", "0");
+        } else {
+            SetDevice("mishap", m_mishap + ",0");
+        }
+        PressKey("capture");
+        m_camera.Await("the mishap", MishapHasHappened);
+        if (m_mishap == "pulled") {
+            platform::BroadcastDeviceChange(DBT_DEVICEREMOVECOMPLETE, u"DSK1:");
+        }
+        m_camera.Await("the end of the clip", [this] {
+            return !m_camera.InMode(MODE_REC_VIDEO) && m_camera.InMode(MODE_PREVIEW | MODE_MSGBOX | MODE_REVIEW);
+        });
+        Require(!m_camera.InMode(MODE_REVIEW), "a clip that failed at its stop is shown for review");
+        if (m_mishap == "protected") {
+            m_camera.Await("the notice of the protected card", [this] { return m_camera.InMode(MODE_MSGBOX); });
+        }
+        Require(!m_camera.Waited(kStrayClipWait, [this] { return m_camera.InMode(MODE_REC_VIDEO | MODE_REVIEW); }),
+                "the press that stopped a clip that failed starts another, or a review");
+    }
+
     void Request() {
         CAPTUREREQUIRE record{.nFileType = FORMAT_JPEG, .nResolution = SIZE_2592x1944};
         CopyText(record.szSaveFolder, m_camera.State("SaveLocation") == kCardStorage ? u"\\Storage Card" : u"");
@@ -143,6 +184,10 @@ private:
         const std::vector<MediaFile> files = m_run.album.Update();
         Require(savesLogged <= files.size(), "the log tells of more saved pictures than there are");
         if (!Records()) {
+            RequireWhole(files);
+        } else if (m_victim.atItsStop) {
+            // What was written before the stop plays, and stays where it is.
+            Require(files.size() == 1 && files.front().playingTime > 0ms, "a clip that failed at its stop is lost");
             RequireWhole(files);
         } else if (m_mishap == "full" && !files.empty()) {
             Require(files.front().playingTime > 0ms, "a clip is kept of which nothing plays");
