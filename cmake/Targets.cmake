@@ -30,8 +30,9 @@ endfunction()
 
 # ombrix_tests(NAME [USES library...] [EXCLUDE regex])
 #
-# Makes a test program of all sources in and below the current folder. Each test runs as a process of its own,
-# on a new phone, and has the program's name as its label, for `ctest -L`. The tests are listed when the program is
+# Makes a test program of all sources in and below the current folder. Under ctest each test runs as a process of
+# its own, on a new phone, and has the program's name as its label, for `ctest -L`. A program that uses the platform
+# also puts its phone back as new before each test, so that it passes when it is run whole. The tests are listed when the program is
 # built: listed at the start of ctest, two runs of ctest at once would write the same list.
 function(ombrix_tests name)
   cmake_parse_arguments(arg "" "EXCLUDE" "USES" ${ARGN})
@@ -41,6 +42,9 @@ function(ombrix_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_main ${arg_USES})
+  if(arg_USES)
+    target_link_libraries(${name} PRIVATE test_new_phone)
+  endif()
   add_dependencies(${name} resources)
   gtest_discover_tests(${name} DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 240
                        LABELS ${name})
