@@ -73,12 +73,13 @@ CamMiddleLayerParams VideoProfile(SIZE size, DWORD recordFlags) {
 }
 
 CameraRig::CameraRig() {
-    RegisterClass({[this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-                       m_received.push_back({message, wParam, lParam});
-                       return message == WM_CLOSE ? 0 : DefWindowProc(window, message, wParam, lParam);
-                   },
-                   std::u16string(kOwnerClass)});
+    // The class outlives the rig, so the procedure that refers to the rig is the window's own.
+    RegisterClass({DefWindowProc, std::u16string(kOwnerClass)});
     m_owner = UniqueWindow(CreateWindow(kOwnerClass, u"Camera", WS_VISIBLE));
+    SetWindowProc(m_owner.Get(), [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        m_received.push_back({message, wParam, lParam});
+        return message == WM_CLOSE ? 0 : DefWindowProc(window, message, wParam, lParam);
+    });
     EXPECT_TRUE(m_layer.Create(m_owner.Get(), nullptr));
 }
 
