@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -25,9 +26,10 @@ TEST(HostAudio, AHeadlessPhoneHasNone) {
     EXPECT_EQ(OpenMicrophone(kFormat), nullptr);
 }
 
-/// Without a sound card each try fills standard error with the sound library's complaints, so there is one try. SDL's
-/// "disk" driver cannot open a device in a folder that is missing, as its ALSA driver cannot without a card.
-TEST(HostAudio, ADeviceThatDoesNotOpenIsToldOfOnceAndNotTriedAgain) {
+constexpr std::string_view kSilent = "no loudspeaker opens, so the phone is silent";
+
+/// Two tries at a loudspeaker that cannot open, the second after the reason has gone; true when both fail.
+bool TriesALoudspeakerTwice() {
     const test::TempFolder folder;
     const std::string missing = folder.Path() / "missing" / "air.raw";
     const std::string present = folder.Path() / "air.raw";
@@ -37,15 +39,21 @@ TEST(HostAudio, ADeviceThatDoesNotOpenIsToldOfOnceAndNotTriedAgain) {
                                       {"SDL_DISKAUDIOFILE", missing.c_str()}}) {
         setenv(name, value, 1);
     }
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(OpenLoudspeaker(kFormat), nullptr);
+    const bool first = OpenLoudspeaker(kFormat) == nullptr;
     setenv("SDL_DISKAUDIOFILE", present.c_str(), 1);
-    EXPECT_EQ(OpenLoudspeaker(kFormat), nullptr);
-    const std::string told = testing::internal::GetCapturedStderr();
+    return first && OpenLoudspeaker(kFormat) == nullptr;
+}
 
-    constexpr std::string_view kSilent = "no loudspeaker opens, so the phone is silent";
-    EXPECT_THAT(told, testing::HasSubstr(kSilent));
-    EXPECT_EQ(told.find(kSilent), told.rfind(kSilent));
+/// Without a sound card each try fills standard error with the sound library's complaints, so there is one try. SDL's
+/// "disk" driver cannot open a device in a folder that is missing, as its ALSA driver cannot without a card. The
+/// process remembers that for its life, so the tries have one of their own.
+TEST(HostAudio, ADeviceThatDoesNotOpenIsToldOfOnceAndNotTriedAgain) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a new process, not a fork of this one and its threads
+    const auto toldOnce = testing::Truly([](const std::string& told) {
+        return told.find(kSilent) != std::string::npos && told.find(kSilent) == told.rfind(kSilent);
+    });
+    EXPECT_EXIT(std::exit(TriesALoudspeakerTwice() ? EXIT_SUCCESS : EXIT_FAILURE), testing::ExitedWithCode(0),
+                toldOnce);
 }
 
 /// SDL's "disk" driver plays into a file and records from one.
