@@ -83,6 +83,8 @@ TEST(WindowTest, OnlyARealTurnOfTheScreenIsAnnounced) {
     }
     EXPECT_THAT(window.WParams(WM_SETTINGCHANGE), ElementsAre(0x3002));
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 800);
+    DEVMODE upright{DMDO_0};
+    ChangeDisplaySettingsEx(upright, CDS_RESET);  // the turn is the phone's, and would outlast the test
 }
 
 TEST(InputTest, ATouchReachesTheInnermostWindowInItsOwnCoordinatesOrTheOneWithTheCapture) {
