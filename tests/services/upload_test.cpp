@@ -1,6 +1,7 @@
 #include "foundation/messages.h"
 #include "foundation/registry_helpers.h"
 #include "platform/core/file_system.h"
+#include "platform/core/scope_exit.h"
 #include "platform/devices/upload/photo_api.h"
 #include "platform/devices/upload/uploader_agent.h"
 #include "services/upload/photo_api_uploader.h"
@@ -107,6 +108,11 @@ TEST_F(Upload, FindsTheOperatorAndAsksAboutMetaDataOnlyWithTheSilentMessage) {
 }
 
 TEST_F(Upload, RefusesLibrariesThatLackAnExportOrAreMissing) {
+    // A registration holds for the process, so the real libraries come back for the tests that follow.
+    const ScopeExit registerTheRealOnes([] {
+        platform::LibraryRegistration(kPhotoApiLibrary, platform::PhotoApiExports);
+        platform::LibraryRegistration(kUploaderAgentLibrary, platform::UploaderAgentExports);
+    });
     const platform::LibraryRegistration incompleteApi(kPhotoApiLibrary, [] {
         std::vector<platform::Export> exports = platform::PhotoApiExports();
         exports.pop_back();
