@@ -43,6 +43,7 @@ void WaveChannel::Close() {
     {
         const std::lock_guard lock(m_stateMutex);
         m_isClosed = true;
+        m_fes.reset();
     }
     Stop();
     const std::lock_guard playHasEnded(m_playMutex);

@@ -14,9 +14,9 @@ struct Repetition {
 /// Takes one sound after the other to the wave output or, when it is forced, to the wave driver. Any thread may call.
 class WaveChannel {
 public:
-    /// The settings for forced sounds are read the first time only.
+    /// The settings for forced sounds are read the first time only, and again after a Close.
     void Open(ForcedPlayMode playMode);
-    /// Stops what plays. Plays that are waiting, and later ones, end without a sound.
+    /// Stops what plays, and forgets the settings. Plays that are waiting, and later ones, end without a sound.
     void Close();
 
     /// Returns when the sound has ended.
