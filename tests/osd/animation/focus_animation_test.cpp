@@ -5,6 +5,7 @@
 #include "osd/resource_manager.h"
 #include "platform/core/file_system.h"
 #include "platform/core/phone_folder.h"
+#include "platform/graphics/drawing.h"
 #include "support/process.h"
 #include "support/screen_pixels.h"
 #include "support/test_window.h"
@@ -31,6 +32,7 @@ constexpr RECT kClosed{200, 300, 275, 405};
 class FocusAnimation : public testing::Test {
 protected:
     void SetUp() override {
+        FillRect(WindowDC(m_window.Get()).Get(), GetClientRect(m_window.Get()), kBlack);  // the screen keeps old pixels
         test::OutputOf({"/usr/bin/python3", "-c", kMakePictures, platform::FilesFolder() / "Windows"});
         m_draw.Create(m_window.Get());
         m_primary.Create(m_draw);
