@@ -32,8 +32,8 @@ endfunction()
 #
 # Makes a test program of all sources in and below the current folder. Under ctest each test runs as a process of
 # its own, on a new phone, and has the program's name as its label, for `ctest -L`. A program that uses the platform
-# also puts its phone back as new before each test, so that it passes when it is run whole. The tests are listed when the program is
-# built: listed at the start of ctest, two runs of ctest at once would write the same list.
+# also puts its phone back as new before each test, so that it passes when it is run whole. The tests are listed when
+# the program is built: listed at the start of ctest, two runs of ctest at once would write the same list.
 function(ombrix_tests name)
   cmake_parse_arguments(arg "" "EXCLUDE" "USES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
